@@ -6,9 +6,9 @@
 // by turning both into the user's decimal separator first, then parses the
 // program's own grammar and converts correctly rounded to double) and writes its
 // result back with NumberToText (15 significant digits, the separator as the
-// decimal mark). Calculators that want fewer decimals round with Round2 or
-// RoundWhole first. The grid key filters decide which typed characters reach a
-// number cell at all.
+// decimal mark). Calculators that want fewer decimals round with Round2,
+// RoundWhole or RoundDecimals first. The grid key filters decide which typed
+// characters reach a number cell at all.
 
 #include <optional>
 #include <string>
@@ -30,8 +30,16 @@ double TextToNumber(const std::string& text, char separator, Prompter& prompter)
 
 // General format: 15 significant digits, fixed while the value is 0 or lies
 // between 0.0001 and 15 digits before the mark, scientific otherwise ("5E-5").
+// A value that is no finite number, or whose fifteen digits lie beyond the
+// double range, is never written: it throws OperationError("Floating point
+// overflow").
 std::string NumberToText(double value, char separator);
 
+inline constexpr int kMaxRoundingDecimals = 15;
+
+// To `decimals` places (0 to 15), exact halves to the even neighbour, as the
+// double arithmetic lands them. A finite value stays finite, however large.
+double RoundDecimals(double value, int decimals);
 // Exact halves go to the even neighbour: 0.125 -> 0.12, 0.375 -> 0.38.
 double Round2(double value);
 // 2.5 -> 2, 3.5 -> 4.
