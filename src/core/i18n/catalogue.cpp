@@ -1,0 +1,244 @@
+#include "core/i18n/catalogue.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "core/grid/file_io.h"
+#include "core/grid/operation_error.h"
+
+namespace orvanta {
+
+namespace {
+
+// A catalogue is a few kilobytes; a file far beyond that is not one, and the
+// lookup reads it whole each time.
+constexpr std::size_t kMaxCatalogueFile = std::size_t{64} << 20;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    // Plain ASCII names (all of ours) compare without ICU.
+    if (a.size() == b.size()) {
+        bool same = true;
+        bool ascii = true;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const auto x = static_cast<unsigned char>(a[i]);
+            const auto y = static_cast<unsigned char>(b[i]);
+            if (x >= 0x80 || y >= 0x80) {
+                ascii = false;
+                break;
+            }
+            const auto lx = (x >= 'A' && x <= 'Z') ? x + 32 : x;
+            const auto ly = (y >= 'A' && y <= 'Z') ? y + 32 : y;
+            if (lx != ly) {
+                same = false;
+            }
+        }
+        if (ascii) {
+            return same;
+        }
+    }
+    const auto ua =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));
+    const auto ub =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), static_cast<int32_t>(b.size())));
+    return ua.caseCompare(ub, U_FOLD_CASE_DEFAULT) == 0;
+}
+
+std::string_view Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// At most `limit` UTF-8 characters.
+std::string CutCharacters(std::string_view text, std::size_t limit) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == limit) {
+                return std::string(text.substr(0, i));
+            }
+            ++chars;
+        }
+    }
+    return std::string(text);
+}
+
+std::string Convert(const char* from, const char* to, std::string_view bytes) {
+    if (bytes.empty()) {
+        return {};
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = static_cast<int32_t>(bytes.size());
+    // UTF-8 needs at most 3 bytes for each 1253 byte; 1253 one byte per character.
+    std::string out(bytes.size() * 3 + 4, '\0');
+    const int32_t written = ucnv_convert(to, from, out.data(), static_cast<int32_t>(out.size()),
+                                         bytes.data(), length, &status);
+    if (U_FAILURE(status)) {
+        return std::string(bytes);
+    }
+    out.resize(static_cast<std::size_t>(written));
+    return out;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    while (i < n) {
+        // Plain ASCII, eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if (word & 0x8080808080808080ULL) {
+                break;
+            }
+            i += 8;
+        }
+        if (i >= n) {
+            break;
+        }
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        std::size_t extra = 0;
+        std::uint32_t code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= n) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto d = static_cast<unsigned char>(bytes[i + k]);
+            if ((d & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (d & 0x3F);
+        }
+        if ((extra == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (extra == 3 && (code < 0x10000 || code > 0x10FFFF))) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string DecodeWindows1253(std::string_view bytes) {
+    return Convert("windows-1253", "UTF-8", bytes);
+}
+
+std::string EncodeWindows1253(std::string_view utf8) {
+    return Convert("UTF-8", "windows-1253", utf8);
+}
+
+std::string DecodeCatalogueBytes(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+            bytes.remove_prefix(3);
+        }
+        return std::string(bytes);
+    }
+    return DecodeWindows1253(bytes);
+}
+
+std::string LookupCatalogueText(std::string_view file_bytes, const std::string& section,
+                                const std::string& key, const std::string& default_text) {
+    // UTF-8 files (the usual case) are scanned in place; only a code-page file
+    // is converted first.
+    std::string converted;
+    std::string_view rest = file_bytes;
+    if (IsValidUtf8(file_bytes)) {
+        if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
+            rest.remove_prefix(3);
+        }
+    } else {
+        converted = DecodeWindows1253(file_bytes);
+        rest = converted;
+    }
+    bool in_section = false;
+    bool section_seen = false;
+    while (!rest.empty()) {
+        // memchr rather than a per-character scan: a file may hold a very long line.
+        std::size_t end = rest.size();
+        if (const void* lf = std::memchr(rest.data(), '\n', rest.size())) {
+            end = static_cast<std::size_t>(static_cast<const char*>(lf) - rest.data());
+        }
+        if (const void* cr = std::memchr(rest.data(), '\r', end)) {
+            end = static_cast<std::size_t>(static_cast<const char*>(cr) - rest.data());
+        }
+        std::string_view line = Trim(rest.substr(0, end));
+        rest = end >= rest.size() ? std::string_view() : rest.substr(end + 1);
+
+        // A "[" without its "]" is no section line, just one more line of
+        // another form.
+        const std::size_t close = line.empty() || line.front() != '[' ? line.npos : line.find(']');
+        if (close != std::string_view::npos) {
+            if (section_seen) {
+                break;  // only the first section of that name counts
+            }
+            const std::string_view name = Trim(line.substr(1, close - 1));
+            in_section = SameName(name, section);
+            section_seen = in_section;
+            continue;
+        }
+        if (!in_section) {
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            continue;
+        }
+        if (SameName(Trim(line.substr(0, eq)), key)) {
+            return CutCharacters(Unquote(Trim(line.substr(eq + 1))), kMaxCatalogueValue);
+        }
+    }
+    return default_text;
+}
+
+std::string Catalogue::ReadString(const std::string& section, const std::string& key,
+                                  const std::string& default_text) const {
+    if (m_path.empty()) {
+        return default_text;
+    }
+    try {
+        return LookupCatalogueText(ReadFileBytes(m_path, kMaxCatalogueFile), section, key,
+                                   default_text);
+    } catch (const OperationError&) {
+        return default_text;
+    }
+}
+
+}  // namespace orvanta
