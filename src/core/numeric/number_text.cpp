@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/base/operation_error.h"
 #include "core/base/services.h"
@@ -37,39 +38,37 @@ constexpr std::string_view kMaxFifteenDigits = "179769313486231";
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-}  // namespace
+// Where the parse is in the text.
+struct Cursor {
+    const std::string& text;
+    std::size_t at = 0;
 
-std::string NormaliseDecimalMark(const std::string& text, char separator) {
-    std::string out = text;
-    for (char& c : out) {
-        if (c == '.' || c == ',') {
-            c = separator;
+    bool At(char c) const { return at < text.size() && text[at] == c; }
+    bool AtDigit() const { return at < text.size() && IsDigit(text[at]); }
+    bool AtEnd() const { return at == text.size(); }
+    void SkipSpaces() {
+        while (at < text.size() && text[at] == ' ') {
+            ++at;
         }
     }
-    return out;
+};
+
+// "+" or "-", or neither; true for "-".
+bool ReadSign(Cursor& in) {
+    if (!in.At('+') && !in.At('-')) {
+        return false;
+    }
+    return in.text[in.at++] == '-';
 }
 
-std::optional<double> ParseNumberText(const std::string& raw, char separator) {
-    const std::string text = NormaliseDecimalMark(raw, separator);
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-
-    // Significant digits without leading zeros, and the decimal exponent of the
-    // digit just after the last one kept: value = 0.DIGITS * 10^pointPos.
+// Significant digits without leading zeros, and the decimal exponent of the
+// digit just after the last one kept: value = 0.DIGITS * 10^point_pos.
+struct Mantissa {
     std::string digits;
     bool dropped_nonzero = false;
     std::int64_t point_pos = 0;
-    bool taken = false;
 
-    auto take_digit = [&](char c, bool before_mark) {
+    void Take(char c, bool before_mark) {
         if (digits.empty() && c == '0') {
             if (!before_mark) {
                 --point_pos;  // a leading zero after the mark shifts the value down
@@ -84,68 +83,68 @@ std::optional<double> ParseNumberText(const std::string& raw, char separator) {
         if (before_mark) {
             ++point_pos;
         }
-    };
-
-    while (i < n && IsDigit(text[i])) {
-        take_digit(text[i], true);
-        taken = true;
-        ++i;
     }
-    if (i < n && text[i] == separator) {
-        taken = true;  // a lone mark counts as a number (zero)
-        ++i;
-        while (i < n && IsDigit(text[i])) {
-            take_digit(text[i], false);
-            ++i;
+};
+
+// Digits, then the mark and more digits; nothing when there is neither a digit
+// nor a mark (a lone mark counts as a number: zero).
+std::optional<Mantissa> ReadMantissa(Cursor& in, char separator) {
+    Mantissa mantissa;
+    bool taken = false;
+    for (; in.AtDigit(); ++in.at) {
+        mantissa.Take(in.text[in.at], true);
+        taken = true;
+    }
+    if (in.At(separator)) {
+        taken = true;
+        for (++in.at; in.AtDigit(); ++in.at) {
+            mantissa.Take(in.text[in.at], false);
         }
     }
     if (!taken) {
         return std::nullopt;
     }
+    return mantissa;
+}
 
+// "E" or "e", a sign and digits; 0 when there is no "E". The digits may be
+// none.
+std::int64_t ReadExponent(Cursor& in) {
+    if (!in.At('E') && !in.At('e')) {
+        return 0;
+    }
+    ++in.at;
+    const bool negative = ReadSign(in);
     std::int64_t exponent = 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool exp_negative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) {
-            exp_negative = text[i] == '-';
-            ++i;
-        }
-        while (i < n && IsDigit(text[i])) {
-            // Saturate: any exponent this large decides the outcome on its own.
-            if (exponent < 1'000'000'000'000LL) {
-                exponent = exponent * 10 + (text[i] - '0');
-            }
-            ++i;
-        }
-        if (exp_negative) {
-            exponent = -exponent;
+    for (; in.AtDigit(); ++in.at) {
+        // Saturate: any exponent this large decides the outcome on its own.
+        if (exponent < 1'000'000'000'000LL) {
+            exponent = exponent * 10 + (in.text[in.at] - '0');
         }
     }
-    while (i < n && text[i] == ' ') {
-        ++i;
-    }
-    if (i != n) {
-        return std::nullopt;
-    }
+    return negative ? -exponent : exponent;
+}
 
-    if (digits.empty()) {
-        return negative ? -0.0 : 0.0;
+// The double nearest to 0.DIGITS * 10^(point_pos + exponent), correctly
+// rounded; nothing when it overflows.
+std::optional<double> ToDouble(Mantissa mantissa, std::int64_t exponent) {
+    if (mantissa.digits.empty()) {
+        return 0.0;
     }
-    const std::int64_t decimal_exponent = point_pos + exponent;
+    const std::int64_t decimal_exponent = mantissa.point_pos + exponent;
     if (decimal_exponent > kOverflowExponent) {
         return std::nullopt;
     }
     if (decimal_exponent < kUnderflowExponent) {
-        return negative ? -0.0 : 0.0;
+        return 0.0;
     }
-    if (dropped_nonzero) {
-        digits.push_back('1');  // keeps the rounding direction of what was cut
+    if (mantissa.dropped_nonzero) {
+        mantissa.digits.push_back('1');  // keeps the rounding direction of what was cut
     }
 
     // "0.DIGITSe<exp>" has at most ~830 characters, so this never allocates big.
     std::string canonical = "0.";
-    canonical += digits;
+    canonical += mantissa.digits;
     canonical += 'e';
     canonical += std::to_string(decimal_exponent);
     double value = 0.0;
@@ -162,7 +161,99 @@ std::optional<double> ParseNumberText(const std::string& raw, char separator) {
     if (std::isinf(value)) {
         return std::nullopt;
     }
-    return negative ? -value : value;
+    return value;
+}
+
+// A value's fifteen significant digits, correctly rounded, without trailing
+// zeros, and the decimal exponent of the first: value = D.DDD * 10^exponent.
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+SignificantDigits FifteenDigits(double magnitude) {
+    // d.dddddddddddddde[+-]x
+    std::array<char, 64> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                   std::chars_format::scientific, 14);
+    const std::string sci(buf.data(), res.ptr);
+    const std::size_t e_pos = sci.find('e');
+    SignificantDigits out;
+    for (std::size_t k = 0; k < e_pos; ++k) {
+        if (IsDigit(sci[k])) {
+            out.digits.push_back(sci[k]);
+        }
+    }
+    std::from_chars(sci.data() + e_pos + 1 + (sci[e_pos + 1] == '+' ? 1 : 0),
+                    sci.data() + sci.size(), out.exponent);
+    while (out.digits.size() > 1 && out.digits.back() == '0') {
+        out.digits.pop_back();
+    }
+    return out;
+}
+
+// "0.000123", "123", "123.45": for exponents from -4 to 14.
+void AppendFixed(std::string& out, const SignificantDigits& d, char separator) {
+    if (d.exponent < 0) {
+        out += '0';
+        out += separator;
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out += d.digits;
+        return;
+    }
+    const std::size_t int_len = static_cast<std::size_t>(d.exponent) + 1;
+    if (d.digits.size() <= int_len) {
+        out += d.digits;
+        out.append(int_len - d.digits.size(), '0');
+    } else {
+        out.append(d.digits, 0, int_len);
+        out += separator;
+        out.append(d.digits, int_len, std::string::npos);
+    }
+}
+
+// "1.5E-5", "1E15".
+void AppendScientific(std::string& out, const SignificantDigits& d, char separator) {
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += separator;
+        out.append(d.digits, 1, std::string::npos);
+    }
+    out += 'E';
+    out += std::to_string(d.exponent);
+}
+
+}  // namespace
+
+std::string NormaliseDecimalMark(const std::string& text, char separator) {
+    std::string out = text;
+    for (char& c : out) {
+        if (c == '.' || c == ',') {
+            c = separator;
+        }
+    }
+    return out;
+}
+
+std::optional<double> ParseNumberText(const std::string& raw, char separator) {
+    const std::string text = NormaliseDecimalMark(raw, separator);
+    Cursor in{text};
+    in.SkipSpaces();
+    const bool negative = ReadSign(in);
+    std::optional<Mantissa> mantissa = ReadMantissa(in, separator);
+    if (!mantissa) {
+        return std::nullopt;
+    }
+    const std::int64_t exponent = ReadExponent(in);
+    in.SkipSpaces();
+    if (!in.AtEnd()) {
+        return std::nullopt;
+    }
+    const std::optional<double> value = ToDouble(std::move(*mantissa), exponent);
+    if (!value) {
+        return std::nullopt;
+    }
+    return negative ? -*value : *value;
 }
 
 double TextToNumber(const std::string& text, char separator, Prompter& prompter) {
@@ -186,60 +277,20 @@ std::string NumberToText(double value, char separator) {
     if (value == 0.0) {
         return "0";  // negative zero included
     }
-
-    // 15 significant digits, correctly rounded: d.dddddddddddddde[+-]x
-    std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                   std::chars_format::scientific, 14);
-    const std::string sci(buf.data(), res.ptr);
-    const std::size_t e_pos = sci.find('e');
-    std::string digits;
-    for (std::size_t k = 0; k < e_pos; ++k) {
-        if (IsDigit(sci[k])) {
-            digits.push_back(sci[k]);
-        }
-    }
-    int exponent = 0;
-    std::from_chars(sci.data() + e_pos + 1 + (sci[e_pos + 1] == '+' ? 1 : 0),
-                    sci.data() + sci.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
+    const SignificantDigits d = FifteenDigits(std::fabs(value));
     // Fifteen digits round the very largest doubles up to 1.79769313486232E308,
     // a figure beyond the range that would never read back.
-    if (exponent == kMaxDecimalExponent && digits > kMaxFifteenDigits) {
+    if (d.exponent == kMaxDecimalExponent && d.digits > kMaxFifteenDigits) {
         throw OperationError(kOverflow);
     }
-
     std::string out;
     if (value < 0) {
         out.push_back('-');
     }
-    if (exponent >= -4 && exponent <= 14) {
-        if (exponent < 0) {
-            out += '0';
-            out += separator;
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
-        } else {
-            const std::size_t int_len = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= int_len) {
-                out += digits;
-                out.append(int_len - digits.size(), '0');
-            } else {
-                out.append(digits, 0, int_len);
-                out += separator;
-                out.append(digits, int_len, std::string::npos);
-            }
-        }
+    if (d.exponent >= -4 && d.exponent <= 14) {
+        AppendFixed(out, d, separator);
     } else {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += separator;
-            out.append(digits, 1, std::string::npos);
-        }
-        out += 'E';
-        out += std::to_string(exponent);
+        AppendScientific(out, d, separator);
     }
     return out;
 }
