@@ -36,27 +36,33 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-    // Plain ASCII names (all of ours) compare without ICU.
-    if (a.size() == b.size()) {
-        bool same = true;
-        bool ascii = true;
+    // Plain ASCII names (all of ours) compare without ICU: folding changes no
+    // ASCII character but the capitals, so names of other lengths differ. A
+    // lookup passes every line of the file by here, and most have other lengths.
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size()) {
+            return false;
+        }
         for (std::size_t i = 0; i < a.size(); ++i) {
-            const auto x = static_cast<unsigned char>(a[i]);
-            const auto y = static_cast<unsigned char>(b[i]);
-            if (x >= 0x80 || y >= 0x80) {
-                ascii = false;
-                break;
-            }
-            const auto lx = (x >= 'A' && x <= 'Z') ? x + 32 : x;
-            const auto ly = (y >= 'A' && y <= 'Z') ? y + 32 : y;
-            if (lx != ly) {
-                same = false;
+            if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+                return false;
             }
         }
-        if (ascii) {
-            return same;
-        }
+        return true;
     }
     const auto ua =
         icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));
