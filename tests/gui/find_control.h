@@ -41,8 +41,13 @@ QString ObjectName(const ControlTable<Page>& table, const Key& key) {
 
 // The control of `window` (the window itself too) that the key means, of the
 // type asked for; nullptr when the window holds none.
+// A page the window builds on first need is built by being looked for, as a
+// user's reaching it would build it.
 template <typename Widget = QWidget, typename Page, typename Key>
 Widget* Find(const QObject& window, const ControlTable<Page>& table, const Key& key) {
+    if (auto* on_demand = dynamic_cast<MakesControlsOnDemand*>(const_cast<QObject*>(&window))) {
+        on_demand->MakeControlsListedIn(&table);
+    }
     const QString name = ObjectName(table, key);
     if (window.objectName() == name) {
         if (auto* itself = qobject_cast<Widget*>(const_cast<QObject*>(&window))) {

@@ -76,9 +76,12 @@ const ControlTable<P>& ArbitrageControls() {
 }
 
 ArbitrageTab::ArbitrageTab(Services& services, const Catalogue& catalogue, QWidget* parent)
-    : CalculatorTab(services, catalogue, parent),
-      m_controls(this, m_page, services.prompter, ArbitrageControls()) {
+    : CalculatorTab(services, catalogue, parent), m_controls(ArbitrageControls()) {
     PaintPage(this);
+}
+
+void ArbitrageTab::MakeControls() {
+    m_controls.Make(this, m_page, m_services.prompter);
     m_grid = m_controls.Grid(&P::outcomes);
     BindOddsRowGrid(m_grid, m_services);
     BindTypedRows();

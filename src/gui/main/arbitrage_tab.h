@@ -31,6 +31,9 @@ public:
     ArbitragePage& Page() { return m_page; }
     GridView* Grid() const { return m_grid; }
 
+protected:
+    void MakeControls() override;
+
 private:
     void BindBoxes();
     void BindTypedRows();

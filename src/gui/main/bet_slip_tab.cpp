@@ -46,9 +46,12 @@ const ControlTable<P>& BetSlipControls() {
 }
 
 BetSlipTab::BetSlipTab(Services& services, const Catalogue& catalogue, QWidget* parent)
-    : CalculatorTab(services, catalogue, parent),
-      m_controls(this, m_page, services.prompter, BetSlipControls()) {
+    : CalculatorTab(services, catalogue, parent), m_controls(BetSlipControls()) {
     PaintPage(this);
+}
+
+void BetSlipTab::MakeControls() {
+    m_controls.Make(this, m_page, m_services.prompter);
     m_grid = m_controls.Grid(&P::legs);
     m_kind = m_controls.Made<QComboBox>("kind");
     for (int i = 0; i < PageSlipKindCount(); ++i) {

@@ -32,6 +32,9 @@ public:
     QComboBox* KindChoice() const { return m_kind; }
     QCheckBox* EachWay() const { return m_each_way; }
 
+protected:
+    void MakeControls() override;
+
 private:
     void BindGrid();
     void LayOut();

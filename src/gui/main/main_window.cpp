@@ -121,7 +121,6 @@ MainWindow::MainWindow(Services& services, MainWindowOpeners openers, QWidget* p
 
     BuildMenu();
     BuildUpdateTimer();
-    EnterMovesFocus();
 
     // The captions' own texts until the catalogue opens at the first showing; the
     // window's size is taken with them.
@@ -152,14 +151,6 @@ void MainWindow::BuildUpdateTimer() {
     m_update_timer->setInterval(1000);
     m_update_timer->setSingleShot(true);
     connect(m_update_timer, &QTimer::timeout, this, [this] { OnUpdateTimer(); });
-}
-
-void MainWindow::EnterMovesFocus() {
-    for (CalculatorTab* tab : m_tabs) {
-        for (QWidget* widget : tab->EnterMovesFocus()) {
-            widget->installEventFilter(this);
-        }
-    }
 }
 
 QWidget* MainWindow::BuildCommandPanel(QWidget* client) {
@@ -201,6 +192,99 @@ void MainWindow::BuildPages() {
         m_pages->addTab(m_controls.Name(m_tabs[page], control), QString());
     }
     m_pages->setCurrentIndex(kArbitrage);
+    // The page in front, and the PARLAY BETTING page: the largest of them at
+    // every font and in both languages, the window takes its size from it.
+    BuildPage(kParlay);
+    BuildPage(kArbitrage);
+    // However a page comes to the front (a click, Ctrl+Tab, its mnemonic, a
+    // screen reader), it is built before anything shows it.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        Guarded([this, index] {
+            if (index >= 0 && index < static_cast<int>(m_tabs.size())) {
+                Tab(static_cast<Page>(index));
+            }
+        });
+    });
+}
+
+CalculatorTab* MainWindow::Tab(Page page) {
+    if (!m_tabs[page]->IsBuilt()) {
+        BuildPage(page);
+    }
+    return m_tabs[page];
+}
+
+void MainWindow::MakeControlsListedIn(const void* table) {
+    const std::pair<Page, const void*> tables[] = {{kParlay, &ParlayControls()},
+                                                   {kArbitrage, &ArbitrageControls()},
+                                                   {kProbability, &ProbabilityControls()},
+                                                   {kOdds, &OddsControls()},
+                                                   {kBetSlip, &BetSlipControls()}};
+    for (const auto& [page, listed] : tables) {
+        if (listed == table) {
+            Tab(page);
+        }
+    }
+}
+
+void MainWindow::BuildPage(Page page) {
+    CalculatorTab* tab = m_tabs[page];
+    // Controls made inside a page on show stay hidden; made with the page hidden,
+    // they show with it, as the first window's do.
+    const bool shown = tab->isVisible();
+    if (shown) {
+        tab->setVisible(false);
+    }
+    tab->Build();
+    for (QWidget* widget : tab->EnterMovesFocus()) {
+        widget->installEventFilter(this);
+    }
+    PlaceInFocusChain(tab);
+    if (m_captioned) {
+        tab->Caption();
+    }
+    if (m_shown) {
+        tab->Clear();
+    }
+    if (shown) {
+        tab->setVisible(true);
+    }
+    // The window was sized without this page; should it need more room (a font
+    // or captions it was never measured at), the window grows to it.
+    if (m_captioned) {
+        const QSize needed = NeededSize(m_client);
+        if (needed.width() > m_client->minimumWidth() ||
+            needed.height() > m_client->minimumHeight()) {
+            FitToContents();
+        }
+    }
+}
+
+// A control made after the window's own comes last in the order Tab follows;
+// a page's controls go back before the command buttons, in their own order.
+void MainWindow::PlaceInFocusChain(QWidget* page) {
+    if (!m_calculate) {
+        return;
+    }
+    QList<QWidget*> controls;
+    for (QWidget* widget = nextInFocusChain(); widget && widget != this;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() != Qt::NoFocus && page->isAncestorOf(widget)) {
+            controls.append(widget);
+        }
+    }
+    QWidget* before = m_calculate->previousInFocusChain();
+    while (before && before != this &&
+           (before->focusPolicy() == Qt::NoFocus || page->isAncestorOf(before))) {
+        before = before->previousInFocusChain();
+    }
+    if (!before || before == this) {
+        return;
+    }
+    for (QWidget* control : controls) {
+        setTabOrder(before, control);
+        before = control;
+    }
 }
 
 void MainWindow::BuildMenu() {
@@ -261,9 +345,9 @@ void MainWindow::Guarded(Handler&& handler) {
     RunGuarded(m_services.prompter, std::forward<Handler>(handler));
 }
 
-CalculatorTab* MainWindow::FrontTab() const {
-    return m_tabs[static_cast<std::size_t>(
-        std::clamp(m_pages->currentIndex(), 0, static_cast<int>(m_tabs.size()) - 1))];
+CalculatorTab* MainWindow::FrontTab() {
+    return Tab(static_cast<Page>(
+        std::clamp(m_pages->currentIndex(), 0, static_cast<int>(m_tabs.size()) - 1)));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -295,7 +379,9 @@ void MainWindow::OnFirstShow() {
         Catalogue(JoinPath(platform.DataFolder(), RememberedCatalogue(platform.UserFolder())));
     Caption();
     for (CalculatorTab* tab : m_tabs) {
-        tab->Clear();
+        if (tab->IsBuilt()) {
+            tab->Clear();
+        }
     }
     // An installed program is kept current by the system's package manager.
     if (!platform.IsInstalled()) {
@@ -313,9 +399,13 @@ void MainWindow::Caption() {
     // The boxes and menus Qt makes speak the window's language too.
     UseStandardTexts(m_catalogue);
     m_controls.Caption(m_catalogue);
+    // A page not yet built takes its captions when it is.
     for (CalculatorTab* tab : m_tabs) {
-        tab->Caption();
+        if (tab->IsBuilt()) {
+            tab->Caption();
+        }
     }
+    m_captioned = true;
     const QString open_file = ToQt(FileNameOf(m_catalogue.FileName()));
     for (QAction* action : m_language_menu->actions()) {
         action->setChecked(action->data().toString() == open_file);
@@ -377,8 +467,11 @@ void MainWindow::OnLive() {
     Guarded([this] {
         if (m_openers.open_live) {
             m_openers.open_live(this);
-            // The live window shares the margin method, and may have changed it.
-            static_cast<ProbabilityTab*>(m_tabs[kProbability])->FollowRememberedMethod();
+            // The live window shares the margin method, and may have changed it; a
+            // page built later reads it then.
+            if (IsBuilt(kProbability)) {
+                static_cast<ProbabilityTab*>(m_tabs[kProbability])->FollowRememberedMethod();
+            }
         }
     });
 }

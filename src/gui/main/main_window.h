@@ -44,7 +44,7 @@ struct MainWindowOpeners {
 // The window's own controls: its tab pages, command buttons, menus and timer.
 const ControlTable<NoPage>& MainWindowControls();
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MakesControlsOnDemand {
     Q_OBJECT
 
 public:
@@ -55,8 +55,14 @@ public:
     enum Page { kParlay = 0, kArbitrage = 1, kProbability = 2, kOdds = 3, kBetSlip = 4 };
 
     const Catalogue& CurrentCatalogue() const { return m_catalogue; }
-    CalculatorTab* Tab(Page page) const { return m_tabs[page]; }
-    CalculatorTab* FrontTab() const;
+    // A page, built if it was not yet: every page but the one in front waits
+    // until something needs it.
+    CalculatorTab* Tab(Page page);
+    bool IsBuilt(Page page) const { return m_tabs[page]->IsBuilt(); }
+    CalculatorTab* FrontTab();
+
+    // The page whose controls `table` lists, built.
+    void MakeControlsListedIn(const void* table) override;
 
     // Opens a catalogue file of the data folder and captions everything again;
     // the choice is remembered in the user folder for the next start.
@@ -76,14 +82,16 @@ protected:
 
 private:
     void BuildPages();
+    // Makes a page's controls and gives them what the window's other pages got
+    // when they were made: the catalogue's captions, Enter's moves, their place
+    // in the order Tab follows, a cleared page once the window has shown.
+    void BuildPage(Page page);
+    void PlaceInFocusChain(QWidget* page);
     QWidget* BuildCommandPanel(QWidget* client);
     void BuildMenu();
     void BuildHelpMenu(QMenuBar* bar);
     void BuildUpdateTimer();
     void FitToContents();
-    // Enter moves the focus on, as Tab does, from the boxes the pages name; on a
-    // button it presses the button.
-    void EnterMovesFocus();
     void OnFirstShow();
     void Caption();
     template <typename Handler>
@@ -102,6 +110,7 @@ private:
     MainWindowOpeners m_openers;
     Catalogue m_catalogue;
     bool m_shown = false;
+    bool m_captioned = false;
     Controls<> m_controls;
 
     QWidget* m_client = nullptr;

@@ -82,9 +82,12 @@ void WidenColumns(GridView* grid, int width) {
 }  // namespace
 
 OddsTab::OddsTab(Services& services, const Catalogue& catalogue, QWidget* parent)
-    : CalculatorTab(services, catalogue, parent),
-      m_controls(this, m_page, services.prompter, OddsControls()) {
+    : CalculatorTab(services, catalogue, parent), m_controls(OddsControls()) {
     PaintPage(this);
+}
+
+void OddsTab::MakeControls() {
+    m_controls.Make(this, m_page, m_services.prompter);
     QFont bold = font();
     bold.setBold(true);
     BindRecords(bold);

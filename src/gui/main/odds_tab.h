@@ -33,6 +33,9 @@ public:
     GridView* RecordsGrid() const { return m_records; }
     GridView* PricesGrid() const { return m_prices; }
 
+protected:
+    void MakeControls() override;
+
 private:
     void BindRecords(const QFont& bold);
     void BindPrices(const QFont& bold);

@@ -71,9 +71,12 @@ QRect ScaledPlace(const FontScale& scale, const QRect& place) {
 }  // namespace
 
 ParlayTab::ParlayTab(Services& services, const Catalogue& catalogue, QWidget* parent)
-    : CalculatorTab(services, catalogue, parent),
-      m_controls(this, m_sheet, services.prompter, ParlayControls()) {
+    : CalculatorTab(services, catalogue, parent), m_controls(ParlayControls()) {
     PaintPage(this, ToQColor(kParlayGridColour));
+}
+
+void ParlayTab::MakeControls() {
+    m_controls.Make(this, m_sheet, m_services.prompter);
     m_grid = m_controls.Grid(&P::selections);
     BindSheet();
     // Sized with its start content: the banker boxes take room of their own.

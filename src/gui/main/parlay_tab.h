@@ -33,6 +33,9 @@ public:
     GridView* Grid() const { return m_grid; }
     QComboBox* SystemChoice() const { return m_system; }
 
+protected:
+    void MakeControls() override;
+
 private:
     void BindSheet();
     QWidget* LayOutFoot();

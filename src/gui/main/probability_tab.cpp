@@ -63,9 +63,12 @@ const ControlTable<P>& ProbabilityControls() {
 }
 
 ProbabilityTab::ProbabilityTab(Services& services, const Catalogue& catalogue, QWidget* parent)
-    : CalculatorTab(services, catalogue, parent),
-      m_controls(this, m_page, services.prompter, ProbabilityControls()) {
+    : CalculatorTab(services, catalogue, parent), m_controls(ProbabilityControls()) {
     PaintPage(this);
+}
+
+void ProbabilityTab::MakeControls() {
+    m_controls.Make(this, m_page, m_services.prompter);
 
     m_grid = m_controls.Grid(&P::outcomes);
     BindOddsRowGrid(m_grid, m_services);

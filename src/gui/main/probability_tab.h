@@ -36,6 +36,9 @@ public:
     // The method as last remembered, which the live window may have changed.
     void FollowRememberedMethod();
 
+protected:
+    void MakeControls() override;
+
 private:
     void LayOut();
     QGridLayout* LayOutBoxes();

@@ -37,6 +37,17 @@ namespace orvanta {
 // The page of a window that shows no page struct.
 struct NoPage {};
 
+// A window that makes some of its controls only when they are first needed:
+// whoever looks for a control through one of its tables asks it first to make
+// the controls that table lists.
+class MakesControlsOnDemand {
+public:
+    virtual void MakeControlsListedIn(const void* table) = 0;
+
+protected:
+    ~MakesControlsOnDemand() = default;
+};
+
 // What a row says that does not depend on the page.
 struct ControlText {
     const char* object_name = nullptr;
@@ -263,13 +274,20 @@ public:
     }
     const BoxBinding& Boxes() const { return m_boxes; }
 
+    // Makes the rows' controls, boxes and grids now, for a page whose table
+    // was given before its controls were needed.
+    void Make(QWidget* parent, Page& page, Prompter& errors) { MakeRows(parent, &page, &errors); }
+
 private:
     Controls(ControlTable<Page> table, QWidget* parent, Page* page = nullptr,
              Prompter* errors = nullptr)
         : ControlSet(Texts(table)), m_table(std::move(table)) {
-        if (!parent) {
-            return;
+        if (parent) {
+            MakeRows(parent, page, errors);
         }
+    }
+
+    void MakeRows(QWidget* parent, Page* page, Prompter* errors) {
         for (std::size_t i = 0; i < m_table.size(); ++i) {
             if (QWidget* widget = MakeRow(m_table[i], parent, page, errors)) {
                 Attach(widget, i);
