@@ -28,15 +28,18 @@ constexpr QAbstractItemView::EditTriggers kEditTriggers = QAbstractItemView::Dou
 GridView::GridView(TextGrid& grid, Prompter& errors, QWidget* parent)
     : QTableView(parent), m_errors(errors) {
     InstallAccessibility();
-    m_model = new GridModel(grid, this);
-    setModel(m_model);
-    setItemDelegate(new GridDelegate(this));
+    // The headers and the style are set before the model: set after it, each
+    // would size every section again (half of what a grid cost to make).
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(4);
     verticalHeader()->setMinimumSectionSize(4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SetGridLineColour(QColor(0xC0, 0xC0, 0xC0));
+    m_model = new GridModel(grid, this);
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     // No editing on a click into the current cell: Qt opens that editor after a
@@ -46,7 +49,6 @@ GridView::GridView(TextGrid& grid, Prompter& errors, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setMouseTracking(true);
-    SetGridLineColour(QColor(0xC0, 0xC0, 0xC0));
 
     m_model->SetCheckBoxClicked([this](int col, int row) { ClickCheckBox(col, row); });
     connect(m_model, &GridModel::gridLayoutChanged, this, &GridView::ApplyLayout);
@@ -150,7 +152,7 @@ void GridView::resizeEvent(QResizeEvent* event) {
 void GridView::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     // The room "…" needs, and the sizes of rows and columns, go with the font.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    if (m_model && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
         ApplyColumnWidths();
         ApplyRowHeights();
         updateGeometry();
