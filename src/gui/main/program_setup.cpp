@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#include "gui/widgets/application_style.h"
 #include "gui/widgets/font_scale.h"
 
 namespace orvanta {
@@ -21,6 +22,7 @@ void SetUpProgram() {
     if (!DesktopNamesFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont))) {
         QApplication::setFont(ProgramFont());
     }
+    DeferOverflowPictures();
 }
 
 }  // namespace orvanta

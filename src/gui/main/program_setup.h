@@ -4,8 +4,8 @@
 
 namespace orvanta {
 
-// The application's name, and the program's own font where the desktop names
-// none; set once before the first window.
+// The application's name, the program's own font where the desktop names none,
+// and its style; set once before the first window.
 void SetUpProgram();
 
 // The program's name as the desktop knows it.

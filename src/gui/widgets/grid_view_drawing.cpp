@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 
 #include <map>
 
+#include "gui/widgets/application_style.h"
 #include "gui/widgets/elided_text.h"
 #include "gui/widgets/filtered_line_edit.h"
 #include "gui/widgets/grid_delegate.h"
@@ -52,7 +52,7 @@ QStyle* GridLineStyleFor(const QColor& colour) {
     static std::map<QRgb, QPointer<QStyle>> styles;
     QPointer<QStyle>& style = styles[colour.rgba()];
     if (!style) {
-        style = new GridLineStyle(QStyleFactory::create(QApplication::style()->name()), colour);
+        style = new GridLineStyle(NewApplicationStyle(), colour);
         style->setParent(qApp);
     }
     return style;

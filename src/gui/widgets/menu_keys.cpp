@@ -5,8 +5,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+
+#include "gui/widgets/application_style.h"
 
 namespace orvanta {
 
@@ -61,7 +62,7 @@ public:
 
 void AddMenuBarKey(QMenuBar* bar) {
     // Over a style of the application's own kind; the bar owns it.
-    auto* style = new MarkedMenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new MarkedMenuBarStyle(NewApplicationStyle());
     style->setParent(bar);
     bar->setStyle(style);
     QWidget* window = bar->window();
