@@ -1,6 +1,9 @@
 #include "core/parlay/parlay_sheet.h"
 
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/base/services.h"
 #include "core/i18n/catalogue.h"
@@ -156,22 +159,46 @@ SystemPayout SumCombinations(const std::vector<Selection>& others, int m, double
     return result;
 }
 
-SystemPayout SystemReturn(const ParlaySheet& sheet, int k, Services& services) {
-    const TextGrid& grid = sheet.selections;
+namespace {
+
+// An odds row of the sheet, its odds read.
+struct OddsRow {
+    double odds = 0;
+    bool banker = false;
+    bool won = false;
+};
+
+// The odds rows from row 1 down to the first empty odds cell, each odds text
+// read by `read` (which may refuse, and so end the reading).
+template <typename Read>
+std::optional<std::vector<OddsRow>> ReadOddsRows(const TextGrid& grid, Read read) {
+    std::vector<OddsRow> rows;
+    rows.reserve(P::kLastRow);
+    for (int row = P::kFirstRow; row <= P::kLastRow && !grid.Cell(P::kOddsCol, row).empty();
+         ++row) {
+        const std::optional<double> odds = read(grid.Cell(P::kOddsCol, row));
+        if (!odds) {
+            return std::nullopt;
+        }
+        rows.push_back({*odds, grid.IsChecked(P::kBankerCol, row),
+                        grid.Cell(P::kResultCol, row) == kParlayWin});
+    }
+    return rows;
+}
+
+SystemPayout SystemOver(const std::vector<OddsRow>& rows, int k) {
     double bankers = 0;
     bool banker_lost = false;
     int m = k;
     std::vector<Selection> others;
-    others.reserve(P::kLastRow);
-    for (int row = P::kFirstRow; row <= P::kLastRow && !grid.Cell(P::kOddsCol, row).empty();
-         ++row) {
-        const double odds = ReadCell(grid, P::kOddsCol, row, services);
-        if (grid.IsChecked(P::kBankerCol, row)) {
-            bankers = Chain(bankers, odds);
-            banker_lost = banker_lost || grid.Cell(P::kResultCol, row) != kParlayWin;
+    others.reserve(rows.size());
+    for (const OddsRow& row : rows) {
+        if (row.banker) {
+            bankers = Chain(bankers, row.odds);
+            banker_lost = banker_lost || !row.won;
             --m;
         } else {
-            others.push_back({odds, grid.Cell(P::kResultCol, row) == kParlayWin});
+            others.push_back({row.odds, row.won});
         }
     }
     if (banker_lost) {
@@ -180,6 +207,17 @@ SystemPayout SystemReturn(const ParlaySheet& sheet, int k, Services& services) {
         return {0, m < 0 ? 0 : Binomial(static_cast<int>(others.size()), m)};
     }
     return SumCombinations(others, m, bankers);
+}
+
+}  // namespace
+
+SystemPayout SystemReturn(const ParlaySheet& sheet, int k, Services& services) {
+    const PageNumbers read(services);
+    return SystemOver(*ReadOddsRows(sheet.selections,
+                                    [&read](const std::string& text) {
+                                        return std::optional<double>(read(text));
+                                    }),
+                      k);
 }
 
 void CalculateParlaySheet(ParlaySheet& sheet, Services& services, const Catalogue& catalogue) {
@@ -196,17 +234,23 @@ void CalculateParlaySheet(ParlaySheet& sheet, Services& services, const Catalogu
     }
 
     const char sep = services.separator;
+    // The odds are read once for every system. Should one not read as a number,
+    // each system reads them again and says so, as it always did.
+    const std::optional<std::vector<OddsRow>> read_once =
+        ReadOddsRows(grid, [sep](const std::string& text) { return ParseNumberText(text, sep); });
     for (int k = P::kFirstRow; k <= P::kLastRow; ++k) {
         const bool has_odds = !grid.Cell(P::kOddsCol, k).empty();
         if (has_odds && !grid.Cell(P::kStakeCol, k).empty()) {
             const double stake = ReadCell(grid, P::kStakeCol, k, services);
-            const SystemPayout system = SystemReturn(sheet, k, services);
+            const SystemPayout system =
+                read_once ? SystemOver(*read_once, k) : SystemReturn(sheet, k, services);
             grid.SetCell(P::kReturnCol, k, NumberToText(system.total * stake, sep));
             grid.SetCell(P::kCombinationsCol, k, std::to_string(system.count));
             // Total stake and profit are worked from the texts just written, so
-            // the profit is exactly what the two shown figures give.
+            // the profit is exactly what the two shown figures give (the count's
+            // text is the count itself).
             grid.SetCell(P::kTotalStakeCol, k,
-                         NumberToText(ReadCell(grid, P::kCombinationsCol, k, services) *
+                         NumberToText(static_cast<double>(system.count) *
                                           ReadCell(grid, P::kStakeCol, k, services),
                                       sep));
             grid.SetCell(P::kProfitCol, k,
