@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts Orvanta under Xvfb with the desktop's accessibility bus, as a screen
-# reader would find it, opens the live window through its menu item, and prints
+# reader would find it, shows each page of the main window once (a page is made
+# the first time it is shown), opens the live window through its menu item, and prints
 # the accessibility tree of both windows (scripts/accessibility_tree.py) with a
 # count of the controls that have no name a person understands.
 #
@@ -41,5 +42,5 @@ dbus-run-session -- bash -c '
     (cd "$ORVANTA_WORK" && exec ./Orvanta) >/dev/null 2>&1 &
     program=$!
     trap "kill $program $bus $xvfb 2>/dev/null || true" EXIT
-    /usr/bin/python3 "$ORVANTA_ROOT/scripts/accessibility_tree.py" --open-live
+    /usr/bin/python3 "$ORVANTA_ROOT/scripts/accessibility_tree.py" --visit-pages --open-live
 '

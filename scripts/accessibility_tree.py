@@ -228,9 +228,21 @@ def try_actions(window):
         return
 
 
+def visit_pages(window):
+    tabs = [node for _, node in walk(window) if node.getRole() == pyatspi.ROLE_PAGE_TAB]
+    front = next((tab for tab in tabs if tab.getState().contains(pyatspi.STATE_SELECTED)), None)
+    for tab in tabs + [front]:
+        if tab is not None:
+            do_action(tab)
+            wait_for_events(0.5)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--open-live", action="store_true")
+    # The main window makes a page the first time it is shown: each tab is
+    # pressed once, and the page in front again, before the tree is read.
+    parser.add_argument("--visit-pages", action="store_true")
     parser.add_argument("--names-file")
     args = parser.parse_args()
     object_names = set()
@@ -245,6 +257,8 @@ def main():
     time.sleep(1)
     windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
     main_window = next(w for w in windows if w is not None and "Version" in (w.name or ""))
+    if args.visit_pages:
+        visit_pages(main_window)
     print("== the main window")
     main_counts = dump(main_window, object_names)
     report("main window", main_counts)
