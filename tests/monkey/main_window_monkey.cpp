@@ -47,34 +47,44 @@ namespace {
 using testing::Find;
 
 // The grids whose cells take figures only, each with the name a report gives
-// it when it is gone.
-std::vector<std::pair<QString, GridView*>> NumberGrids(const QWidget& window) {
-    auto grid = [&window](const auto& table, auto field) {
-        return std::make_pair(testing::ObjectName(table, field),
-                              Find<GridView>(window, table, field));
+// it when it is gone. Only the pages built so far: a check that built the rest
+// would leave no page for the next step to build on its way.
+std::vector<std::pair<QString, GridView*>> NumberGrids(MainWindow& window) {
+    std::vector<std::pair<QString, GridView*>> grids;
+    auto grid = [&](MainWindow::Page page, const auto& table, auto field) {
+        if (window.IsBuilt(page)) {
+            grids.emplace_back(testing::ObjectName(table, field),
+                               Find<GridView>(window, table, field));
+        }
     };
-    return {grid(ParlayControls(), &ParlaySheet::selections),
-            grid(ArbitrageControls(), &ArbitragePage::outcomes),
-            grid(ProbabilityControls(), &ProbabilityPage::outcomes),
-            grid(OddsControls(), &OddsPage::records)};
+    grid(MainWindow::kParlay, ParlayControls(), &ParlaySheet::selections);
+    grid(MainWindow::kArbitrage, ArbitrageControls(), &ArbitragePage::outcomes);
+    grid(MainWindow::kProbability, ProbabilityControls(), &ProbabilityPage::outcomes);
+    grid(MainWindow::kOdds, OddsControls(), &OddsPage::records);
+    return grids;
 }
 
-// The boxes that take figures only.
-std::vector<QLineEdit*> NumberBoxes(const QWidget& window) {
-    return {Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::multiplier),
-            Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::win_pay_target),
-            Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::round_to),
-            Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::lay_back_stake),
-            Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::lay_back_odds),
-            Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::lay_odds),
-            Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::lay_commission),
-            Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::lay_refund),
-            Find<QLineEdit>(window, ArbitrageControls(), &ArbitragePage::lay_retention),
-            Find<QLineEdit>(window, OddsControls(), &OddsPage::cut_percent),
-            Find<QLineEdit>(window, ProbabilityControls(), &ProbabilityPage::bankroll),
-            Find<QLineEdit>(window, ProbabilityControls(), &ProbabilityPage::kelly_fraction),
-            Find<QLineEdit>(window, BetSlipControls(), &BetSlipPage::stake),
-            Find<QLineEdit>(window, ParlayControls(), "unit")};
+// The boxes that take figures only, on the pages built so far.
+std::vector<QLineEdit*> NumberBoxes(MainWindow& window) {
+    std::vector<QLineEdit*> boxes;
+    auto box = [&](MainWindow::Page page, const auto& table, auto field) {
+        if (window.IsBuilt(page)) {
+            boxes.push_back(Find<QLineEdit>(window, table, field));
+        }
+    };
+    for (TextBox ArbitragePage::*field :
+         {&ArbitragePage::multiplier, &ArbitragePage::win_pay_target, &ArbitragePage::round_to,
+          &ArbitragePage::lay_back_stake, &ArbitragePage::lay_back_odds, &ArbitragePage::lay_odds,
+          &ArbitragePage::lay_commission, &ArbitragePage::lay_refund,
+          &ArbitragePage::lay_retention}) {
+        box(MainWindow::kArbitrage, ArbitrageControls(), field);
+    }
+    box(MainWindow::kOdds, OddsControls(), &OddsPage::cut_percent);
+    box(MainWindow::kProbability, ProbabilityControls(), &ProbabilityPage::bankroll);
+    box(MainWindow::kProbability, ProbabilityControls(), &ProbabilityPage::kelly_fraction);
+    box(MainWindow::kBetSlip, BetSlipControls(), &BetSlipPage::stake);
+    box(MainWindow::kParlay, ParlayControls(), "unit");
+    return boxes;
 }
 
 // A leg's text as a user types one: odds of every kind, often a little wrong.
@@ -362,6 +372,9 @@ void MainWindowMonkey::TypeAtRealBooks() {
 // Each converter box holds what its key filter lets through; a price that
 // cannot be read leaves nothing but itself in the strip.
 void MainWindowMonkey::CheckConverter(QStringList& faults) {
+    if (!m_window->IsBuilt(MainWindow::kOdds)) {
+        return;
+    }
     const char separator = Separator();
     int filled = 0;
     for (const OddsFormat format : kConverterFormats) {
@@ -432,6 +445,9 @@ void MainWindowMonkey::ChooseANamedSystem() {
 
 // The slip shows all of its figures or none of them.
 void MainWindowMonkey::CheckBetSlip(QStringList& faults) {
+    if (!m_window->IsBuilt(MainWindow::kBetSlip)) {
+        return;
+    }
     int shown = 0;
     for (TextBox BetSlipPage::*box :
          {&BetSlipPage::bets, &BetSlipPage::total_stake, &BetSlipPage::total_return,
@@ -524,7 +540,11 @@ bool MainWindowMonkey::HandleModal(QDialog* dialog) {
 }
 
 void MainWindowMonkey::Check(QStringList& faults) {
-    QWidget* window = m_window.get();
+    MainWindow* window = m_window.get();
+    if (!window->IsBuilt(static_cast<MainWindow::Page>(Pages()->currentIndex()))) {
+        faults << QStringLiteral("the page in front, %1, was never built")
+                      .arg(Pages()->tabText(Pages()->currentIndex()));
+    }
     CheckDrawnTexts(window, faults);
     CheckNoInfinities(window, {}, UserBoxes(), faults);
 

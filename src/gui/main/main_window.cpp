@@ -74,8 +74,10 @@ const ControlTable<NoPage>& MainWindowControls() {
 
 namespace {
 
+// The client area drawn for the program's font, which holds every page: 440
+// for the pages, and 15 more for the row of PARLAY BETTING's named systems.
 constexpr int kClientWidth = 606;
-constexpr int kClientHeight = 440;
+constexpr int kClientHeight = 455;
 constexpr int kPanelHeight = 30;
 
 // The desktop's calculator: the first one found on the PATH.
@@ -94,6 +96,33 @@ QString FindSystemCalculator() {
     return {};
 #endif
 }
+
+// The controls of `page` that take the focus, in the order Tab visits them.
+QList<QWidget*> FocusableIn(const QWidget* window, const QWidget* page) {
+    QList<QWidget*> controls;
+    for (QWidget* widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() != Qt::NoFocus && page->isAncestorOf(widget)) {
+            controls.append(widget);
+        }
+    }
+    return controls;
+}
+
+// The tab widget of the pages, which says what page is to come to the front
+// before it does: a page made then is shown as one made with the window, the
+// focus going into it as Qt moves it into any page.
+class PageTabs : public QTabWidget {
+public:
+    PageTabs(QWidget* parent, std::function<void(int)> before_turning) : QTabWidget(parent) {
+        // Told before the tab widget, which shows the page when told.
+        auto* bar = new QTabBar(this);
+        bar->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+        bar->setDrawBase(false);
+        connect(bar, &QTabBar::currentChanged, this, std::move(before_turning));
+        setTabBar(bar);
+    }
+};
 
 }  // namespace
 
@@ -121,10 +150,9 @@ MainWindow::MainWindow(Services& services, MainWindowOpeners openers, QWidget* p
 
     BuildMenu();
     BuildUpdateTimer();
-
-    // The captions' own texts until the catalogue opens at the first showing; the
-    // window's size is taken with them.
-    Caption();
+    // Captioned once, before anything shows: a caption set on a shown menu bar
+    // lays the whole bar out again.
+    OpenRememberedCatalogue();
     FitToContents();
 }
 
@@ -132,9 +160,13 @@ MainWindow::MainWindow(Services& services, MainWindowOpeners openers, QWidget* p
 // captions need it, and no more than the screen has room for (the pages then
 // scroll).
 void MainWindow::FitToContents() {
-    const QSize contents = NeededSize(m_client).expandedTo(QSize(kClientWidth, kClientHeight));
-    m_client->setMinimumSize(contents);
-    m_scroller->setFixedSize(contents);
+    m_contents = NeededSize(m_client).expandedTo(QSize(kClientWidth, kClientHeight));
+    FitToScreen();
+}
+
+void MainWindow::FitToScreen() {
+    m_client->setMinimumSize(m_contents);
+    m_scroller->setFixedSize(m_contents);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     adjustSize();
@@ -173,7 +205,10 @@ QWidget* MainWindow::BuildCommandPanel(QWidget* client) {
 }
 
 void MainWindow::BuildPages() {
-    m_pages = m_controls.Name(new QTabWidget(this), "pages");
+    // However a page comes to the front (a click, Ctrl+Tab, its mnemonic, a
+    // screen reader), it is built before anything shows it.
+    m_pages =
+        m_controls.Name(new PageTabs(this, [this](int index) { BeforeTurningTo(index); }), "pages");
     QFont bold = m_pages->tabBar()->font();
     bold.setBold(true);
     m_pages->tabBar()->setFont(bold);
@@ -192,19 +227,21 @@ void MainWindow::BuildPages() {
         m_pages->addTab(m_controls.Name(m_tabs[page], control), QString());
     }
     m_pages->setCurrentIndex(kArbitrage);
-    // The page in front, and the PARLAY BETTING page: the largest of them at
-    // every font and in both languages, the window takes its size from it.
-    BuildPage(kParlay);
+    // The page in front. At a font of the desktop's, PARLAY BETTING too: the
+    // largest page at every font and in both languages, it gives the window
+    // its size, which must not change as the pages are made. At the program's
+    // own font every page fits the drawn client area.
+    if (!IsProgramFont(font())) {
+        BuildPage(kParlay);
+    }
     BuildPage(kArbitrage);
-    // However a page comes to the front (a click, Ctrl+Tab, its mnemonic, a
-    // screen reader), it is built before anything shows it.
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
-        Guarded([this, index] {
-            if (index >= 0 && index < static_cast<int>(m_tabs.size())) {
-                Tab(static_cast<Page>(index));
-            }
-        });
-    });
+    m_pages_made = true;
+}
+
+void MainWindow::BeforeTurningTo(int index) {
+    if (m_pages_made && index >= 0 && index < static_cast<int>(m_tabs.size())) {
+        Guarded([this, index] { Tab(static_cast<Page>(index)); });
+    }
 }
 
 CalculatorTab* MainWindow::Tab(Page page) {
@@ -239,11 +276,9 @@ void MainWindow::BuildPage(Page page) {
     for (QWidget* widget : tab->EnterMovesFocus()) {
         widget->installEventFilter(this);
     }
-    PlaceInFocusChain(tab);
-    if (m_captioned) {
+    PlaceInFocusChain(page);
+    if (m_opened) {
         tab->Caption();
-    }
-    if (m_shown) {
         tab->Clear();
     }
     if (shown) {
@@ -251,7 +286,7 @@ void MainWindow::BuildPage(Page page) {
     }
     // The window was sized without this page; should it need more room (a font
     // or captions it was never measured at), the window grows to it.
-    if (m_captioned) {
+    if (m_opened) {
         const QSize needed = NeededSize(m_client);
         if (needed.width() > m_client->minimumWidth() ||
             needed.height() > m_client->minimumHeight()) {
@@ -260,22 +295,30 @@ void MainWindow::BuildPage(Page page) {
     }
 }
 
-// A control made after the window's own comes last in the order Tab follows;
-// a page's controls go back before the command buttons, in their own order.
-void MainWindow::PlaceInFocusChain(QWidget* page) {
-    if (!m_calculate) {
-        return;
-    }
-    QList<QWidget*> controls;
-    for (QWidget* widget = nextInFocusChain(); widget && widget != this;
-         widget = widget->nextInFocusChain()) {
-        if (widget->focusPolicy() != Qt::NoFocus && page->isAncestorOf(widget)) {
-            controls.append(widget);
+QWidget* MainWindow::FollowingInFocusChain(Page page) const {
+    for (std::size_t later = page + 1; later < m_tabs.size(); ++later) {
+        if (m_tabs[later]->IsBuilt()) {
+            const QList<QWidget*> controls = FocusableIn(this, m_tabs[later]);
+            if (!controls.isEmpty()) {
+                return controls.front();
+            }
         }
     }
-    QWidget* before = m_calculate->previousInFocusChain();
+    return m_calculate;
+}
+
+// A control made after the window's own comes last in the order Tab follows;
+// a page's controls go back to where they would be had every page been built
+// with the window: after the pages before it, before the command buttons.
+void MainWindow::PlaceInFocusChain(Page page) {
+    QWidget* following = FollowingInFocusChain(page);
+    if (!following) {
+        return;
+    }
+    const QList<QWidget*> controls = FocusableIn(this, m_tabs[page]);
+    QWidget* before = following->previousInFocusChain();
     while (before && before != this &&
-           (before->focusPolicy() == Qt::NoFocus || page->isAncestorOf(before))) {
+           (before->focusPolicy() == Qt::NoFocus || m_tabs[page]->isAncestorOf(before))) {
         before = before->previousInFocusChain();
     }
     if (!before || before == this) {
@@ -285,6 +328,24 @@ void MainWindow::PlaceInFocusChain(QWidget* page) {
         setTabOrder(before, control);
         before = control;
     }
+}
+
+std::vector<ButtonsToCome> MainWindow::ButtonsNotYetMade() const {
+    std::vector<ButtonsToCome> to_come;
+    const auto add = [&](Page page, const auto& table) {
+        if (!m_tabs[page]->IsBuilt()) {
+            const QStringList captions = ButtonCaptions(table, m_catalogue);
+            if (!captions.isEmpty()) {
+                to_come.push_back({FollowingInFocusChain(page), captions});
+            }
+        }
+    };
+    add(kParlay, ParlayControls());
+    add(kArbitrage, ArbitrageControls());
+    add(kProbability, ProbabilityControls());
+    add(kOdds, OddsControls());
+    add(kBetSlip, BetSlipControls());
+    return to_come;
 }
 
 void MainWindow::BuildMenu() {
@@ -355,8 +416,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shown) {
         m_shown = true;
         Guarded([this] { OnFirstShow(); });
-        // Fitted again with the catalogue's captions, and with the window's frame.
-        FitToContents();
+        // Fitted again with the window's frame; the contents have not changed.
+        FitToScreen();
         CentreOnScreen(this);
         // Typing works at once: the focus starts in the first input of the page in front.
         if (QWidget* first = FrontTab()->FirstInput()) {
@@ -368,23 +429,30 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
     if (visible && !FitsOnScreen(this)) {
-        FitToContents();
+        FitToScreen();
         CentreOnScreen(this);
     }
 }
 
-void MainWindow::OnFirstShow() {
+void MainWindow::OpenRememberedCatalogue() {
     const Platform& platform = m_services.platform;
-    m_catalogue =
-        Catalogue(JoinPath(platform.DataFolder(), RememberedCatalogue(platform.UserFolder())));
+    // A catalogue that cannot be opened leaves the captions' own texts.
+    Guarded([&] {
+        m_catalogue =
+            Catalogue(JoinPath(platform.DataFolder(), RememberedCatalogue(platform.UserFolder())));
+    });
     Caption();
     for (CalculatorTab* tab : m_tabs) {
         if (tab->IsBuilt()) {
             tab->Clear();
         }
     }
+    m_opened = true;
+}
+
+void MainWindow::OnFirstShow() {
     // An installed program is kept current by the system's package manager.
-    if (!platform.IsInstalled()) {
+    if (!m_services.platform.IsInstalled()) {
         m_update_timer->start();
     }
 }
@@ -405,7 +473,6 @@ void MainWindow::Caption() {
             tab->Caption();
         }
     }
-    m_captioned = true;
     const QString open_file = ToQt(FileNameOf(m_catalogue.FileName()));
     for (QAction* action : m_language_menu->actions()) {
         action->setChecked(action->data().toString() == open_file);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/services.h"
 #include "core/help/help_target.h"
@@ -14,6 +15,7 @@
 #include "core/i18n/language_choice.h"
 #include "gui/main/calculator_tab.h"
 #include "gui/widgets/control_table.h"
+#include "gui/widgets/keyboard_access.h"
 #include "gui/widgets/printout.h"
 
 class QAction;
@@ -44,7 +46,7 @@ struct MainWindowOpeners {
 // The window's own controls: its tab pages, command buttons, menus and timer.
 const ControlTable<NoPage>& MainWindowControls();
 
-class MainWindow : public QMainWindow, public MakesControlsOnDemand {
+class MainWindow : public QMainWindow, public MakesControlsOnDemand, public MakesButtonsLater {
     Q_OBJECT
 
 public:
@@ -63,6 +65,8 @@ public:
 
     // The page whose controls `table` lists, built.
     void MakeControlsListedIn(const void* table) override;
+    // The buttons of the pages not yet built, where Tab will find them.
+    std::vector<ButtonsToCome> ButtonsNotYetMade() const override;
 
     // Opens a catalogue file of the data folder and captions everything again;
     // the choice is remembered in the user folder for the next start.
@@ -84,14 +88,21 @@ private:
     void BuildPages();
     // Makes a page's controls and gives them what the window's other pages got
     // when they were made: the catalogue's captions, Enter's moves, their place
-    // in the order Tab follows, a cleared page once the window has shown.
+    // in the order Tab follows, a cleared page.
     void BuildPage(Page page);
-    void PlaceInFocusChain(QWidget* page);
+    void PlaceInFocusChain(Page page);
+    void BeforeTurningTo(int index);
+    // The control Tab goes to after the last of `page`'s, as when every page is built.
+    QWidget* FollowingInFocusChain(Page page) const;
     QWidget* BuildCommandPanel(QWidget* client);
     void BuildMenu();
     void BuildHelpMenu(QMenuBar* bar);
     void BuildUpdateTimer();
+    // The window's size from its contents' sizes, measured afresh.
     void FitToContents();
+    // The same contents, in the screen's room as it is now.
+    void FitToScreen();
+    void OpenRememberedCatalogue();
     void OnFirstShow();
     void Caption();
     template <typename Handler>
@@ -110,10 +121,14 @@ private:
     MainWindowOpeners m_openers;
     Catalogue m_catalogue;
     bool m_shown = false;
-    bool m_captioned = false;
+    bool m_pages_made = false;
+    // The remembered catalogue opened, the built pages captioned and cleared.
+    bool m_opened = false;
     Controls<> m_controls;
 
     QWidget* m_client = nullptr;
+    // The size the contents took when last measured.
+    QSize m_contents;
     QScrollArea* m_scroller = nullptr;
     QTabWidget* m_pages = nullptr;
     std::array<CalculatorTab*, 5> m_tabs{};

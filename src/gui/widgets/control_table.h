@@ -12,11 +12,13 @@
 // a control again by field, domain name or caption, so that every name and
 // caption is written once.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstring>
@@ -59,6 +61,8 @@ struct ControlText {
     // What a row that shows no field of the page makes; nothing when the
     // window makes the control itself and names it through the row.
     QWidget* (*make)(QWidget* parent) = nullptr;
+    // Whether what it makes is a button, whose caption takes an Alt letter.
+    bool makes_button = false;
 
     // How a screen reader names a control that shows no caption of its own (a
     // box, a grid, a panel): the captions of other rows, each written as its
@@ -116,6 +120,7 @@ struct Control : ControlText {
     static Control Make(const char* object_name, const char* domain_name, const Text& text) {
         Control row = Own(object_name, domain_name, text);
         row.make = MakeWidget<Widget>;
+        row.makes_button = std::is_base_of<QAbstractButton, Widget>::value;
         return row;
     }
     template <typename Text>
@@ -166,6 +171,20 @@ using ControlTable = std::vector<Control<Page>>;
 // page's base struct is a field of the page.
 template <typename Page>
 using FieldOf = typename std::common_type<Page>::type;
+
+// The captions of the buttons a table makes, in its order, as `catalogue`
+// gives them.
+template <typename Page>
+QStringList ButtonCaptions(const ControlTable<Page>& table, const Catalogue& catalogue) {
+    QStringList captions;
+    for (const ControlText& row : table) {
+        if (row.makes_button && (row.caption || row.fixed_text)) {
+            captions << QString::fromStdString(row.caption ? catalogue.Read(*row.caption)
+                                                           : std::string(row.fixed_text));
+        }
+    }
+    return captions;
+}
 
 // The first row of a table that `match` takes; nullptr when none does.
 template <typename Page, typename Match>

@@ -27,6 +27,11 @@ QFont ProgramFont() {
     return font;
 }
 
+bool IsProgramFont(const QFont& font) {
+    const QFont own = ProgramFont();
+    return font.family() == own.family() && font.pointSizeF() == own.pointSizeF();
+}
+
 bool DesktopNamesFont(const QFont& font) {
     return !(font.family() == QStringLiteral("Sans Serif") && font.pointSizeF() == 9.0);
 }

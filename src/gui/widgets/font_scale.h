@@ -15,6 +15,9 @@ namespace orvanta {
 // The program's own font, for a desktop that names none.
 QFont ProgramFont();
 
+// Whether a font is the program's own, at its size.
+bool IsProgramFont(const QFont& font);
+
 // Whether a font is one the desktop named. Without a desktop theme (a bare X
 // server, a session that sets no font) Qt offers its stand-in, "Sans Serif" at
 // 9 points; that is no choice of the user's.

@@ -76,16 +76,18 @@ std::vector<int> MarkPlaces(const QString& text) {
     return starts;
 }
 
-// A control whose caption takes a mnemonic: a button or a menu command.
+// A control whose caption takes a mnemonic: a button or a menu command, or a
+// button still to be made, which only keeps its letter.
 struct Captioned {
     QAbstractButton* button = nullptr;
     QAction* action = nullptr;
+    QString to_come;
 
-    QString Text() const { return button ? button->text() : action->text(); }
+    QString Text() const { return button ? button->text() : action ? action->text() : to_come; }
     void SetText(const QString& text) const {
         if (button) {
             button->setText(text);
-        } else {
+        } else if (action) {
             action->setText(text);
         }
     }
@@ -115,7 +117,7 @@ std::vector<Captioned> Commands(const QList<QAction*>& actions) {
     std::vector<Captioned> commands;
     for (QAction* action : actions) {
         if (!action->isSeparator() && !action->text().isEmpty()) {
-            commands.push_back({nullptr, action});
+            commands.push_back({nullptr, action, {}});
         }
     }
     return commands;
@@ -146,17 +148,32 @@ void AssignMnemonics(QWidget* window) {
     // The buttons first, in the order Tab visits them: the window's own
     // commands get the first letters of their captions before the menu bar.
     std::vector<Captioned> alt_keys;
+    std::vector<ButtonsToCome> to_come;
+    if (const auto* later = dynamic_cast<const MakesButtonsLater*>(window)) {
+        to_come = later->ButtonsNotYetMade();
+    }
+    const auto keep_letters_before = [&](const QWidget* widget) {
+        for (const ButtonsToCome& buttons : to_come) {
+            if (buttons.before == widget) {
+                for (const QString& caption : buttons.captions) {
+                    alt_keys.push_back({nullptr, nullptr, caption});
+                }
+            }
+        }
+    };
     QWidget* widget = window;
     for (int guard = 0; guard < 100000; ++guard) {
         widget = widget->nextInFocusChain();
         if (!widget || widget == window) {
             break;
         }
+        keep_letters_before(widget);
         auto* button = qobject_cast<QAbstractButton*>(widget);
         if (button && button->window() == window && !button->text().isEmpty()) {
-            alt_keys.push_back({button, nullptr});
+            alt_keys.push_back({button, nullptr, {}});
         }
     }
+    keep_letters_before(nullptr);
     QList<QAction*> bar_items;
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
         if (bar->window() == window) {

@@ -6,6 +6,9 @@
 // the boxes that show figures are read-only stops on the way Tab goes.
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QAbstractButton;
 class QLineEdit;
@@ -29,6 +32,24 @@ void ShowResultIn(QLineEdit* box);
 // that running it after every change of the captions gives the same letters
 // for the same captions.
 void AssignMnemonics(QWidget* window);
+
+// Buttons a window will make later, with their captions, in the order Tab
+// will visit them, just before `before` (nullptr: after every control there is).
+struct ButtonsToCome {
+    QWidget* before = nullptr;
+    QStringList captions;
+};
+
+// A window that makes some of its buttons only when they are first needed:
+// their letters are kept for them, so that the letters of the buttons shown
+// are the same whether or not the rest are made yet.
+class MakesButtonsLater {
+public:
+    virtual std::vector<ButtonsToCome> ButtonsNotYetMade() const = 0;
+
+protected:
+    ~MakesButtonsLater() = default;
+};
 
 // A caption as the user reads it: without its mnemonic mark ("&&" reads "&").
 QString WithoutMnemonic(const QString& caption);

@@ -161,6 +161,16 @@ private slots:
         QVERIFY(!scroller->horizontalScrollBar()->isVisible());
         QVERIFY(!scroller->verticalScrollBar()->isVisible());
         CheckFitted(scene.window.get());
+        // The pages made later, in either language, find the room they need.
+        const QSize window = scene.window->size();
+        scene.window->ChooseLanguage(kEnglishCatalogue);
+        QVERIFY(!scene.window->IsBuilt(MainWindow::kParlay));
+        for (const int page : {MainWindow::kParlay, MainWindow::kProbability, MainWindow::kOdds,
+                               MainWindow::kBetSlip}) {
+            testing::Pages(*scene.window)->setCurrentIndex(page);
+        }
+        QCOMPARE(scroller->size(), QSize(606, 455));
+        QCOMPARE(scene.window->size(), window);
     }
 
     // At 13 points every page shows its captions, boxes and grids whole, with
@@ -171,6 +181,10 @@ private slots:
         MainScene scene;
         MainWindow& window = *scene.window;
         QVERIFY(testing::ShowAndActivate(&window));
+        // The size the first window took, before the other pages were made:
+        // PARLAY BETTING, the largest, was made to take it.
+        QVERIFY(window.IsBuilt(MainWindow::kParlay));
+        const QSize first = window.size();
         auto* arbitrage = static_cast<ArbitrageTab*>(window.Tab(MainWindow::kArbitrage));
         TypeInto(arbitrage->Grid(), 0, 1, QStringLiteral("2.10"));
         TypeInto(arbitrage->Grid(), 1, 1, QStringLiteral("3.40"));
@@ -199,6 +213,7 @@ private slots:
             QVERIFY(client->size().expandedTo(client->minimumSizeHint()) == client->size());
         }
         CheckFitted(&window);
+        QCOMPARE(window.size(), first);
     }
 
     // A font too large for the screen: the window opens in the screen's room,

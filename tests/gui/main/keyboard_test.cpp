@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -51,6 +52,22 @@ void PressMnemonicOf(const QString& caption) {
 }
 
 // The controls Tab goes to from the focused one, `count` of them.
+// Every caption of the window that takes an Alt letter, by control.
+QMap<QString, QString> Letters(const QWidget& window) {
+    QMap<QString, QString> letters;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->objectName().isEmpty()) {
+            letters[button->objectName()] = button->text();
+        }
+    }
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        if (!action->objectName().isEmpty()) {
+            letters[action->objectName()] = action->text();
+        }
+    }
+    return letters;
+}
+
 QList<QWidget*> TabWalk(int count) {
     QList<QWidget*> visited;
     for (int i = 0; i < count; ++i) {
@@ -166,6 +183,35 @@ private slots:
             QKeySequence::mnemonic(MainControl<QAction>(*window, "help_item")->text());
         QTest::keyClick(QApplication::activePopupWidget(), help[0].key());
         QTRY_COMPARE(recorded.help_topics, std::vector<int>{kHelpArbitrage});
+    }
+
+    // The pages made later find their letters kept for them: every caption has
+    // the letter it has in a window whose pages were all made at once, before
+    // and after they are made. (The BET SLIP's "each way" comes before the
+    // command buttons and takes a letter of Clear's in Greek.)
+    void lettersDoNotChangeAsPagesAreMade() {
+        GuiScene scene;
+        scene.AddCatalogues();
+        Recorded recorded;
+        auto whole = testing::MakeWindow(scene, recorded);
+        for (const auto page :
+             {MainWindow::kProbability, MainWindow::kOdds, MainWindow::kBetSlip}) {
+            whole->Tab(page);
+        }
+        QVERIFY(testing::ShowAndActivate(whole.get()));
+        const QMap<QString, QString> expected = Letters(*whole);
+        whole.reset();
+
+        auto window = testing::MakeWindow(scene, recorded);
+        QVERIFY(testing::ShowAndActivate(window.get()));
+        QVERIFY(!window->IsBuilt(MainWindow::kBetSlip));
+        const QMap<QString, QString> shown = Letters(*window);
+        for (auto made = shown.begin(); made != shown.end(); ++made) {
+            QCOMPARE(made.value(), expected.value(made.key()));
+        }
+        testing::Pages(*window)->setCurrentIndex(MainWindow::kBetSlip);
+        testing::Pages(*window)->setCurrentIndex(MainWindow::kOdds);
+        QCOMPARE(Letters(*window), expected);
     }
 
     // Tab visits each page row by row, as it is laid out, from the tabs over

@@ -1,24 +1,31 @@
 // The main window and its ARBITRAGE page, driven as a user drives them.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
 
+#include "core/i18n/catalogue.h"
 #include "core/update/vendor.h"
 #include "gui/main/arbitrage_tab.h"
 #include "gui/main/main_window.h"
 #include "gui/main/parlay_tab.h"
 #include "gui/main_window_scene.h"
+#include "gui/widgets/font_scale.h"
 #include "gui/widgets/grid_view.h"
 
 namespace orvanta {
@@ -315,6 +322,127 @@ private slots:
         pages->setCurrentIndex(MainWindow::kOdds);
         PressKey(Qt::Key_F1);
         QCOMPARE(recorded.help_topics, (std::vector<int>{2, 2, 2, 1, 3, 4}));
+    }
+
+    // The first window makes the page in front, and, at a font not the
+    // program's, PARLAY BETTING, which the window takes its size from; any other
+    // page is made the first time it is needed, however the user reaches it.
+    // Its tab is named before.
+    void aPageIsBuiltTheFirstTimeItIsNeeded() {
+        GuiScene scene;
+        Recorded recorded;
+        auto window = MakeWindow(scene, recorded);
+        QVERIFY(testing::ShowAndActivate(window.get()));
+        QVERIFY(window->IsBuilt(MainWindow::kArbitrage));
+        QCOMPARE(window->IsBuilt(MainWindow::kParlay), !IsProgramFont(window->font()));
+        for (const auto page :
+             {MainWindow::kProbability, MainWindow::kOdds, MainWindow::kBetSlip}) {
+            QVERIFY(!window->IsBuilt(page));
+        }
+        QTabBar* tabs = testing::Pages(*window)->tabBar();
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs);
+        QVERIFY(bar);
+        // Its first children are the tabs (the scroll arrows follow).
+        QVERIFY(bar->childCount() >= 5);
+        QCOMPARE(bar->child(MainWindow::kBetSlip)->text(QAccessible::Name),
+                 QStringLiteral("BET SLIP"));
+        QCOMPARE(bar->child(MainWindow::kOdds)->text(QAccessible::Name), QStringLiteral("ODDS"));
+
+        // By keyboard, by mouse, by a screen reader's press.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), int(MainWindow::kProbability));
+        QVERIFY(window->IsBuilt(MainWindow::kProbability));
+        QVERIFY(!window->IsBuilt(MainWindow::kOdds));
+        // The focus goes on into the new page, as into a page made before.
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(
+                     static_cast<ProbabilityTab*>(window->Tab(MainWindow::kProbability))->Grid()));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MainWindow::kOdds).center());
+        QVERIFY(window->IsBuilt(MainWindow::kOdds));
+        QVERIFY(!window->IsBuilt(MainWindow::kBetSlip));
+        QAccessibleInterface* slip_tab = bar->child(MainWindow::kBetSlip);
+        QVERIFY(slip_tab->actionInterface());
+        slip_tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(tabs->currentIndex(), int(MainWindow::kBetSlip));
+        QVERIFY(window->IsBuilt(MainWindow::kBetSlip));
+        // A page made late is whole: captioned, cleared, and in the order Tab
+        // follows before the command buttons.
+        auto* slip = static_cast<BetSlipTab*>(window->Tab(MainWindow::kBetSlip));
+        QCOMPARE(QString::fromStdString(slip->Page().legs.Cell(BetSlipPage::kOddsCol, 0)),
+                 QStringLiteral("Odds"));
+        QCOMPARE(slip->KindChoice()->currentIndex(), 0);
+        Edit(*window, &BetSlipPage::place_return)->setFocus();
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), MainControl(*window, "calculate"));
+    }
+
+    // A page made after the language was switched comes up in that language,
+    // the window's own captions with it.
+    void aPageBuiltAfterALanguageSwitchSpeaksIt() {
+        GuiScene scene;
+        scene.AddCatalogues();
+        Recorded recorded;
+        auto window = MakeWindow(scene, recorded);
+        QVERIFY(testing::ShowAndActivate(window.get()));
+        QVERIFY(!window->IsBuilt(MainWindow::kOdds));
+        const Catalogue english(scene.folder / kEnglishCatalogue);
+        const Catalogue greek(scene.folder / kGreekCatalogue);
+        QVERIFY(english.Read(odds_captions::kConverter) != greek.Read(odds_captions::kConverter));
+        window->ChooseLanguage(kEnglishCatalogue);
+        QVERIFY(!window->IsBuilt(MainWindow::kOdds));
+        QTabBar* tabs = testing::Pages(*window)->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(MainWindow::kOdds).center());
+        QVERIFY(window->IsBuilt(MainWindow::kOdds));
+        QCOMPARE(testing::Find<QLabel>(*window, OddsControls(), odds_captions::kConverter)->text(),
+                 QString::fromStdString(english.Read(odds_captions::kConverter)));
+        // The records' headers are cells of the page.
+        OddsPage in_english;
+        CaptionOdds(in_english, english);
+        OddsPage in_greek;
+        CaptionOdds(in_greek, greek);
+        const TextGrid& shown =
+            static_cast<OddsTab*>(window->Tab(MainWindow::kOdds))->Page().records;
+        bool differs = false;
+        for (int row = 0; row < shown.RowCount(); ++row) {
+            for (int col = 0; col < shown.ColCount(); ++col) {
+                QCOMPARE(shown.Cell(col, row), in_english.records.Cell(col, row));
+                differs = differs || shown.Cell(col, row) != in_greek.records.Cell(col, row);
+            }
+        }
+        QVERIFY(differs);
+    }
+
+    // Help, Print and Calculate act on the page in front even when nothing has
+    // made it yet (the tab bar turned with its signals held back, as no user can).
+    void commandsOnAPageNotYetBuiltActOnIt() {
+        GuiScene scene;
+        Recorded recorded;
+        auto window = MakeWindow(scene, recorded);
+        QVERIFY(testing::ShowAndActivate(window.get()));
+        QTabWidget* pages = testing::Pages(*window);
+        const auto turn_unseen = [&](MainWindow::Page page) {
+            const QSignalBlocker quiet(pages->tabBar());
+            pages->setCurrentIndex(page);
+            QVERIFY(!window->IsBuilt(page));
+        };
+        turn_unseen(MainWindow::kProbability);
+        PressKey(Qt::Key_F1);
+        QCOMPARE(recorded.help_topics, std::vector<int>{kHelpProbability});
+        QVERIFY(window->IsBuilt(MainWindow::kProbability));
+
+        turn_unseen(MainWindow::kOdds);
+        MainControl<QAction>(*window, "print_item")->trigger();
+        QCOMPARE(recorded.printouts.size(), std::size_t(1));
+        QCOMPARE(recorded.printouts[0].parts[0].widget.data(),
+                 static_cast<QWidget*>(window->Tab(MainWindow::kOdds)));
+        QVERIFY(window->IsBuilt(MainWindow::kOdds));
+
+        turn_unseen(MainWindow::kBetSlip);
+        scene.prompter.ExpectMessage("Enter the odds of at least one leg");
+        testing::ClickCalculate(*window);
+        QVERIFY(scene.prompter.AllShown());
+        QVERIFY(window->IsBuilt(MainWindow::kBetSlip));
+        QCOMPARE(Edit(*window, &BetSlipPage::bets)->text(), QString());
     }
 
     void typingStartsInTheFirstOddsCell() {

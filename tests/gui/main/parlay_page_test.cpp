@@ -33,8 +33,12 @@ using testing::TypeInto;
 
 namespace {
 
+struct WithCatalogues {};
+
 struct Scene {
     Scene() : window(MakeWindow(gui, recorded)) {}
+    // The catalogue files beside the program before it starts, as installed.
+    explicit Scene(WithCatalogues) : window((gui.AddCatalogues(), MakeWindow(gui, recorded))) {}
 
     bool Show() {
         if (!testing::ShowAndActivate(window.get())) {
@@ -292,8 +296,7 @@ private slots:
     }
 
     void deleteFilesRemovesTheChosenOnes() {
-        Scene scene;
-        scene.gui.AddCatalogues();
+        Scene scene{WithCatalogues()};
         QVERIFY(scene.Show());
         std::vector<std::string> files;
         for (const char* name : {"a.bet", "b.bet", "c.bet"}) {
