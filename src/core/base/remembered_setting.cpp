@@ -9,8 +9,13 @@ namespace orvanta {
 
 std::optional<std::string> RememberedSetting(const std::string& user_folder, const char* file_name,
                                              std::size_t max_bytes) {
+    const std::string path = JoinPath(user_folder, file_name);
+    // Never chosen, the common case at a first start: no exception to unwind.
+    if (!FileExists(path)) {
+        return std::nullopt;
+    }
     try {
-        std::string value = ReadFileBytes(JoinPath(user_folder, file_name), max_bytes);
+        std::string value = ReadFileBytes(path, max_bytes);
         while (!value.empty() &&
                (value.back() == '\n' || value.back() == '\r' || value.back() == ' ')) {
             value.pop_back();
