@@ -140,12 +140,19 @@ SlipMoney Money(ExactNatural cents) {
     return SlipMoney{false, std::move(cents)};
 }
 
-SlipMoney Difference(const ExactNatural& a, const ExactNatural& b) {
-    SlipMoney money;
-    money.negative = a.Compare(b) < 0;
-    money.cents = money.negative ? b : a;
-    money.cents -= money.negative ? a : b;
-    return money;
+// a - b exactly, rounded once to the cent.
+SlipMoney RoundedDifference(const Ratio& a, const Ratio& b) {
+    const ExactNatural left = a.num * b.den;
+    const ExactNatural right = b.num * a.den;
+    Ratio magnitude;
+    const bool negative = left.Compare(right) < 0;
+    magnitude.num = negative ? right : left;
+    magnitude.num -= negative ? left : right;
+    magnitude.den = a.den * b.den;
+    magnitude.den_factors = a.den_factors;
+    magnitude.den_factors.insert(magnitude.den_factors.end(), b.den_factors.begin(),
+                                 b.den_factors.end());
+    return SlipMoney{negative, ToCents(magnitude)};
 }
 
 std::uint64_t Binomial(int n, int k) {
@@ -255,15 +262,17 @@ SlipSettlement SettleSlip(const std::vector<SlipLeg>& legs, const std::vector<in
     }
     Ratio staked;
     staked.Times(settlement.bets, 1);
-    settlement.total_stake = Money(ToCents(Scaled(staked, stake)));
-    // Each figure is rounded from its exact value; the stake is to the cent,
-    // so the profit rounded is the return rounded less the stake.
+    staked = Scaled(staked, stake);
+    settlement.total_stake = Money(ToCents(staked));
+    // Each figure is its exact value rounded once: a profit worked from the
+    // rounded return would be rounded twice (0.05 at 2.5: 0.075, not 0.07).
     const Ratio win = PartReturn(legs, folds, stake, false);
     const Ratio place = each_way ? PartReturn(legs, folds, stake, true) : Zero();
+    const Ratio returned = Sum(win, place);
     settlement.win_return = Money(ToCents(win));
     settlement.place_return = Money(ToCents(place));
-    settlement.total_return = Money(ToCents(Sum(win, place)));
-    settlement.profit = Difference(settlement.total_return.cents, settlement.total_stake.cents);
+    settlement.total_return = Money(ToCents(returned));
+    settlement.profit = RoundedDifference(returned, staked);
     return settlement;
 }
 

@@ -137,14 +137,23 @@ const std::vector<SlipCase>& Cases() {
          true,
          2,
          {"20.00", "0.00", "15.00", "15.00", "-5.00"}},
-        // Halves go to the even cent: 0.05 at 2.5 is 0.125.
+        // Halves go to the even cent, and each figure is its exact value
+        // rounded once: 0.05 at 2.5 returns 0.125 for a profit of 0.075 ...
         {"half cent",
          "singles",
          {Leg({25, 10})},
          {5, 100},
          false,
          1,
-         {"0.05", "0.12", "0.00", "0.12", "0.07"}},
+         {"0.05", "0.12", "0.00", "0.12", "0.08"}},
+        // ... and at 3.5 returns 0.175 for a profit of 0.125.
+        {"half cent up",
+         "singles",
+         {Leg({35, 10})},
+         {5, 100},
+         false,
+         1,
+         {"0.05", "0.18", "0.00", "0.18", "0.12"}},
         // Goliath over eight winners at 1000/1: the sum of C(8, k) 1001^k for
         // k from 2 is 1002^8 - 1 - 8 x 1001, some 10^24, to the cent.
         {"goliath of long shots",
