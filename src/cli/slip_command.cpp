@@ -65,16 +65,27 @@ SlipLeg ReadLeg(const std::string& text, char separator, const Catalogue& catalo
     return leg;
 }
 
+std::string KindKeys() {
+    std::string keys;
+    for (const SlipKind& each : SlipKinds()) {
+        keys += std::string(keys.empty() ? "" : " ") + each.key;
+    }
+    return "--type takes one of: " + keys;
+}
+
+// A name that is no bet type is wrong usage, like any other option's wrong value.
+Problem SetSlipType(CalcRequest& request, const std::string& value) {
+    if (!FindSlipKind(value)) {
+        return Quoted(value) + " is no bet type; " + KindKeys();
+    }
+    request.slip_type = value;
+    return std::nullopt;
+}
+
 const SlipKind& ReadKind(const CalcRequest& request) {
     const SlipKind* kind = request.slip_type ? FindSlipKind(*request.slip_type) : nullptr;
     if (!kind) {
-        std::string keys;
-        for (const SlipKind& each : SlipKinds()) {
-            keys += std::string(keys.empty() ? "" : " ") + each.key;
-        }
-        throw OperationError((request.slip_type ? Quoted(*request.slip_type) + " is no bet type"
-                                                : std::string("--type is missing")) +
-                             "; --type takes one of: " + keys);
+        throw OperationError("--type is missing; " + KindKeys());
     }
     return *kind;
 }
@@ -117,7 +128,7 @@ int RunSlip(CalcSession& session) {
 Subcommand SlipSubcommand() {
     return {"slip",
             "--type TYPE --stake S [--each-way] LEG...",
-            {{"--type", KeepText<&CalcRequest::slip_type>},
+            {{"--type", SetSlipType},
              {"--stake", KeepText<&CalcRequest::slip_stake>},
              {"--each-way", SetEachWay, true}},
             TakeTexts,

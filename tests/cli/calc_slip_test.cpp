@@ -95,9 +95,14 @@ TEST_P(CalcSlipTest, BadInputIsAClearErrorAndNoFigure) {
         EXPECT_EQ(output.ErrLines(), Texts{c.error});
         EXPECT_TRUE(ParseJson(output.out)["boxes"].Keys().empty());
     }
-    const auto unknown = Run({"slip", "--type", "lucky16", "--stake", "1", "2"});
-    EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.err.find("\"lucky16\" is no bet type"), std::string::npos) << unknown.err;
+    // A bet type that does not exist is wrong usage, as any option's wrong value.
+    for (const char* type : {"lucky16", "folds-16"}) {
+        const auto unknown = Run({"slip", "--type", type, "--stake", "1", "2", "3"});
+        EXPECT_EQ(unknown.status, 2);
+        EXPECT_NE(unknown.err.find('"' + std::string(type) + "\" is no bet type"),
+                  std::string::npos)
+            << unknown.err;
+    }
     EXPECT_EQ(Run({"slip", "--each-way=yes", "--type", "single", "--stake", "1", "2"}).status, 2);
 }
 
