@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -280,10 +281,22 @@ void WriteWagers(ArbitragePage& page, Plan& plan, const Terms& terms, const Page
     }
 }
 
-// The total wager, and the sure profit in money and per cent against the last
-// outcome's Win Pay, coloured by their sign; then the worst outcome's result.
-void WriteTotals(ArbitragePage& page, const Plan& plan, const PageNumbers& value, char sep,
-                 const Catalogue& catalogue) {
+// Whether the page's terms can leave the outcomes paying different sums: a
+// rounding step, a fixed stake or a commission.
+bool PaysMayDiffer(const Terms& terms) {
+    const bool commission = std::any_of(std::begin(terms.commission), std::end(terms.commission),
+                                        [](double fraction) { return fraction != 0.0; });
+    return terms.step > 0.0 || terms.fixed >= 0 || commission;
+}
+
+// The total wager, and the sure profit in money and per cent, coloured by
+// their sign; then the worst outcome's result. Where the terms leave the pays
+// apart, only the least of them is sure: the sure profit is the worst case
+// (against the last column's pay, as the page always had it, it hung on the
+// columns' order). Without such terms the page's own figure stays, against
+// the last Win Pay.
+void WriteTotals(ArbitragePage& page, const Plan& plan, const Terms& terms,
+                 const PageNumbers& value, char sep, const Catalogue& catalogue) {
     const TextGrid& grid = page.outcomes;
     double total = 0.0;
     double last_win_pay = 0.0;
@@ -297,13 +310,14 @@ void WriteTotals(ArbitragePage& page, const Plan& plan, const PageNumbers& value
             first = false;
         }
     }
+    const double sure_pay = PaysMayDiffer(terms) ? least_win_pay : last_win_pay;
 
     // Each wager is finite as written, but their sum may not be, and an
     // infinite total would give a -100% coloured red before anything stopped.
     CheckedFinite(total);
-    const double percent = CheckedDivide(last_win_pay * 100.0, total) - 100.0;
+    const double percent = CheckedDivide(sure_pay * 100.0, total) - 100.0;
     page.sure_profit_percent.text = NumberToText(Round2(percent), sep) + "%";
-    page.sure_profit.text = NumberToText(Round2(last_win_pay - total), sep);
+    page.sure_profit.text = NumberToText(Round2(sure_pay - total), sep);
     page.sure_profit_percent.colour = percent > 0.0 ? kColourLime : kColourRed;
     page.sure_profit.colour = value(page.sure_profit.text) > 0.0 ? kColourLime : kColourRed;
     page.total_wager.text = NumberToText(Round2(total), sep);
@@ -373,7 +387,7 @@ void CalculateOutcomes(ArbitragePage& page, Services& services, const Catalogue&
     UseWinPayTarget(page, terms);
     ClearOutcomesWithoutOdds(page.outcomes);
     WriteWagers(page, plan, terms, value, sep);
-    WriteTotals(page, plan, value, sep, catalogue);
+    WriteTotals(page, plan, terms, value, sep, catalogue);
     if (terms.fixed >= 0) {
         ShowFixedStake(page, plan, sep);
     }

@@ -137,7 +137,7 @@ TEST_P(RealBooksTest, CommissionFixedStakeAndRounding) {
          {{1, "50"}},
          {{0, {"37.11", "89.99"}}, {1, {"50", "90"}}},
          "87.11",
-         "2.89",
+         "2.88",
          "2.88",
          lime,
          false},
@@ -190,7 +190,7 @@ TEST_P(RealBooksTest, CommissionFixedStakeAndRounding) {
          {{0, "34"}},
          {{0, {"34", "82.45"}}, {1, {"47", "82.72"}}},
          "81",
-         "1.72",
+         "1.45",
          "1.45",
          lime,
          false},
@@ -200,6 +200,8 @@ TEST_P(RealBooksTest, CommissionFixedStakeAndRounding) {
         ClearArbitrage(page);
         Fill(c);
         CalculateArbitrage(page, scene.services);
+        // What the page calls sure is what every outcome pays at least.
+        EXPECT_EQ(c.profit, std::string(c.worst));
         for (const auto& [col, figures] : c.columns) {
             EXPECT_EQ(Cell(col, A::kWagerRow), S(figures.first)) << "column " << col;
             EXPECT_EQ(Cell(col, A::kWinPayRow), S(figures.second)) << "column " << col;
@@ -210,6 +212,23 @@ TEST_P(RealBooksTest, CommissionFixedStakeAndRounding) {
         EXPECT_EQ(page.worst_profit.colour, c.worst_colour);
         EXPECT_EQ(!page.worst_note.text.empty(), c.rounding_lost);
         EXPECT_TRUE(scene.prompter.Messages().empty());
+    }
+}
+
+// With pays that differ, Sure Profit and its per cent are the least outcome's,
+// in whatever order the columns stand, and red when that is a loss.
+TEST_P(RealBooksTest, SureProfitIsTheWorstCaseInEitherOrder) {
+    for (const auto& odds : {std::map<int, std::string>{{0, "1.95"}, {1, "2.1"}},
+                             std::map<int, std::string>{{0, "2.1"}, {1, "1.95"}}}) {
+        ClearArbitrage(page);
+        Fill({"rounded", odds, {}, "30", "5", {}, {}, "", "", "", kColourRed, true});
+        CalculateArbitrage(page, scene.services);
+        EXPECT_EQ(page.total_wager.text, "30");
+        EXPECT_EQ(page.sure_profit.text, S("-0.75"));
+        EXPECT_EQ(page.sure_profit_percent.text, S("-2.5%"));
+        EXPECT_EQ(page.sure_profit.colour, kColourRed);
+        EXPECT_EQ(page.sure_profit_percent.colour, kColourRed);
+        EXPECT_EQ(page.worst_profit.text, S("-0.75"));
     }
 }
 
