@@ -173,6 +173,20 @@ void ShowValue(P& page, const Probabilities& probability, Services& services,
     if (!offered) {
         return;
     }
+    // The stakes and the growth count every outcome's probability, those with
+    // no price too (in what is left when the backed ones lose): a method that
+    // gives one outcome a probability out of range gives no Kelly figures.
+    std::string out_of_range;
+    for (int c = 0; c < P::kOutcomes; ++c) {
+        if (probability[c] && !InRange(*probability[c])) {
+            out_of_range += (out_of_range.empty() ? "" : ", ") + page.outcomes.Cell(c, 0);
+        }
+    }
+    if (!out_of_range.empty()) {
+        services.prompter.ShowMessage(catalogue.Read(captions::kKellyOutOfRange) + " " +
+                                      out_of_range + ".");
+        return;
+    }
     // An empty box is no figure to report as unreadable: it is no bankroll.
     double bankroll = 0.0;
     double fraction = 0.0;

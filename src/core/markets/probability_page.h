@@ -84,6 +84,11 @@ inline constexpr CatalogueText kBadOffered{"Message", "BadOfferedOdds",
                                            "Offered odds must be greater than 1."};
 inline constexpr CatalogueText kOfferedWithoutOdds{
     "Message", "OfferedWithoutOdds", "An offered price needs the odds of its outcome in the book."};
+// Followed by the outcomes it names and a full stop.
+inline constexpr CatalogueText kKellyOutOfRange{
+    "Message", "KellyOutOfRange",
+    "Choose another method for the Kelly stakes: this one gives a probability below 0 or above "
+    "100 to outcome"};
 }  // namespace probability_captions
 
 // The caption of a method as a choice lists it.

@@ -244,7 +244,11 @@ TEST_P(ProbabilityTest, AProbabilityOutOfRangeIsNotShownAsSound) {
     page.method = MarginMethod::kAdditive;
     SetOdds({{0, "1.2"}, {1, "5"}, {2, "100"}});
     page.outcomes.SetCell(2, ProbabilityPage::kOfferedRow, S("150"));
+    scene.prompter.ExpectMessage(
+        "Choose another method for the Kelly stakes: this one gives a probability below 0 or "
+        "above 100 to outcome 3.");
     CalculateProbability(page, scene.services);
+    scene.prompter.VerifyAndClear();
     EXPECT_EQ(Share(2), S("-0.44"));
     EXPECT_EQ(page.outcomes.Background(2, kShare), kColourRed);
     EXPECT_EQ(page.outcomes.Cell(2, ProbabilityPage::kFairOddsRow), "");
@@ -320,6 +324,29 @@ TEST_P(ProbabilityTest, OfferedPricesGetTheirEdgeAndKellyStakes) {
         // The book's figures stay those of the page.
         EXPECT_EQ(Share(2), S("27.05"));
     }
+}
+
+// A probability out of range counts in every Kelly figure, the stakes on the
+// other outcomes and the growth too (through what is left when they lose), so
+// none is given while one is out of range: 1.01, 20 and 100 by Additive give
+// the long shot -0.67 %, and 1.05 offered on the favourite stakes nothing.
+TEST_P(ProbabilityTest, KellyIsRefusedWhileAProbabilityIsOutOfRange) {
+    page.method = MarginMethod::kAdditive;
+    SetOdds({{0, "1.01"}, {1, "20"}, {2, "100"}});
+    page.outcomes.SetCell(0, ProbabilityPage::kOfferedRow, S("1.05"));
+    page.bankroll.text = S("1000");
+    scene.prompter.ExpectMessage(
+        "Choose another method for the Kelly stakes: this one gives a probability below 0 or "
+        "above 100 to outcome 3.");
+    CalculateProbability(page, scene.services);
+    scene.prompter.VerifyAndClear();
+    EXPECT_EQ(Share(2), S("-0.67"));
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(page.outcomes.Cell(col, ProbabilityPage::kEdgeRow), "") << col;
+        EXPECT_EQ(page.outcomes.Cell(col, ProbabilityPage::kStakeRow), "") << col;
+    }
+    EXPECT_EQ(page.total_stake_percent.text, "");
+    EXPECT_EQ(page.growth_percent.text, "");
 }
 
 TEST_P(ProbabilityTest, ValueRowsThatCannotBeWorkedOutSaySoAndStayBlank) {
