@@ -212,6 +212,13 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Qt keeps a real input method from a read-only box by its input-method
+    // attribute; an event sent straight to the box must find it closed too,
+    // since Qt's own line edit would take the text.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
     if (!Guarded() || event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;

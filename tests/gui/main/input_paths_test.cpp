@@ -306,6 +306,22 @@ private slots:
                  QStringLiteral("100"));
     }
 
+    // A box that shows a figure takes no text by any path, an input method's
+    // commit sent straight to it included.
+    void aReadOnlyBoxTakesNoTextByAnyPath() {
+        GuiScene gui;
+        testing::Recorded recorded;
+        auto window = testing::MakeWindow(gui, recorded);
+        QVERIFY(testing::ShowAndActivate(window.get()));
+        testing::Pages(*window)->setCurrentIndex(MainWindow::kBetSlip);
+        QLineEdit* shown = testing::Edit(*window, &BetSlipPage::win_return);
+        QVERIFY(shown->isReadOnly());
+        for (const Path path : kPastePaths) {
+            QCOMPARE(Land(Box(shown), path, QStringLiteral("1,234.5")), QString());
+        }
+        QCOMPARE(Land(Box(shown), Path::kTyped, QStringLiteral("1,234.5")), QString());
+    }
+
     void aPasteOnACellThatIsNotBeingEdited() {
         GuiScene gui;
         testing::Recorded recorded;
