@@ -251,17 +251,21 @@ CalculatorTab* MainWindow::Tab(Page page) {
     return m_tabs[page];
 }
 
+template <typename Visit>
+void MainWindow::ForEachPageTable(Visit&& visit) {
+    visit(kParlay, ParlayControls());
+    visit(kArbitrage, ArbitrageControls());
+    visit(kProbability, ProbabilityControls());
+    visit(kOdds, OddsControls());
+    visit(kBetSlip, BetSlipControls());
+}
+
 void MainWindow::MakeControlsListedIn(const void* table) {
-    const std::pair<Page, const void*> tables[] = {{kParlay, &ParlayControls()},
-                                                   {kArbitrage, &ArbitrageControls()},
-                                                   {kProbability, &ProbabilityControls()},
-                                                   {kOdds, &OddsControls()},
-                                                   {kBetSlip, &BetSlipControls()}};
-    for (const auto& [page, listed] : tables) {
-        if (listed == table) {
+    ForEachPageTable([&](Page page, const auto& listed) {
+        if (static_cast<const void*>(&listed) == table) {
             Tab(page);
         }
-    }
+    });
 }
 
 void MainWindow::BuildPage(Page page) {
@@ -332,19 +336,14 @@ void MainWindow::PlaceInFocusChain(Page page) {
 
 std::vector<ButtonsToCome> MainWindow::ButtonsNotYetMade() const {
     std::vector<ButtonsToCome> to_come;
-    const auto add = [&](Page page, const auto& table) {
+    ForEachPageTable([&](Page page, const auto& table) {
         if (!m_tabs[page]->IsBuilt()) {
             const QStringList captions = ButtonCaptions(table, m_catalogue);
             if (!captions.isEmpty()) {
                 to_come.push_back({FollowingInFocusChain(page), captions});
             }
         }
-    };
-    add(kParlay, ParlayControls());
-    add(kArbitrage, ArbitrageControls());
-    add(kProbability, ProbabilityControls());
-    add(kOdds, OddsControls());
-    add(kBetSlip, BetSlipControls());
+    });
     return to_come;
 }
 

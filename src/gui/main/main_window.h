@@ -90,6 +90,9 @@ private:
     // when they were made: the catalogue's captions, Enter's moves, their place
     // in the order Tab follows, a cleared page.
     void BuildPage(Page page);
+    // Each page with the table of its controls, in the pages' order.
+    template <typename Visit>
+    static void ForEachPageTable(Visit&& visit);
     void PlaceInFocusChain(Page page);
     void BeforeTurningTo(int index);
     // The control Tab goes to after the last of `page`'s, as when every page is built.

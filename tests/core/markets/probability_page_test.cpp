@@ -239,14 +239,17 @@ TEST_P(ProbabilityTest, WithTwoOutcomesShinTakesTheSameFromEach) {
     EXPECT_EQ(shown[0][0], S("64.1"));
 }
 
+// What the page says while the method gives outcome 3 no sound probability.
+constexpr const char* kKellyRefusedOnOutcome3 =
+    "Choose another method for the Kelly stakes: this one gives a probability below 0 or above "
+    "100 to outcome 3.";
+
 TEST_P(ProbabilityTest, AProbabilityOutOfRangeIsNotShownAsSound) {
     // Additive takes 1.44 points from each outcome; the long shot has 1.
     page.method = MarginMethod::kAdditive;
     SetOdds({{0, "1.2"}, {1, "5"}, {2, "100"}});
     page.outcomes.SetCell(2, ProbabilityPage::kOfferedRow, S("150"));
-    scene.prompter.ExpectMessage(
-        "Choose another method for the Kelly stakes: this one gives a probability below 0 or "
-        "above 100 to outcome 3.");
+    scene.prompter.ExpectMessage(kKellyRefusedOnOutcome3);
     CalculateProbability(page, scene.services);
     scene.prompter.VerifyAndClear();
     EXPECT_EQ(Share(2), S("-0.44"));
@@ -335,9 +338,7 @@ TEST_P(ProbabilityTest, KellyIsRefusedWhileAProbabilityIsOutOfRange) {
     SetOdds({{0, "1.01"}, {1, "20"}, {2, "100"}});
     page.outcomes.SetCell(0, ProbabilityPage::kOfferedRow, S("1.05"));
     page.bankroll.text = S("1000");
-    scene.prompter.ExpectMessage(
-        "Choose another method for the Kelly stakes: this one gives a probability below 0 or "
-        "above 100 to outcome 3.");
+    scene.prompter.ExpectMessage(kKellyRefusedOnOutcome3);
     CalculateProbability(page, scene.services);
     scene.prompter.VerifyAndClear();
     EXPECT_EQ(Share(2), S("-0.67"));
