@@ -1,7 +1,6 @@
 #include "core/i18n/catalogue.h"
 
 #include <unicode/uchar.h>
-#include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
 #include <chrono>
@@ -34,15 +33,6 @@ std::string_view Trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-bool IsAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
 }
 
 char AsciiLower(char c) {
@@ -93,27 +83,40 @@ std::string CutCharacters(std::string_view text, std::size_t limit) {
     return std::string(text);
 }
 
-std::string Convert(const char* from, const char* to, std::string_view bytes) {
-    if (bytes.empty()) {
-        return {};
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = static_cast<int32_t>(bytes.size());
-    // UTF-8 needs at most 3 bytes for each 1253 byte; 1253 one byte per character.
-    std::string out(bytes.size() * 3 + 4, '\0');
-    const int32_t written = ucnv_convert(to, from, out.data(), static_cast<int32_t>(out.size()),
-                                         bytes.data(), length, &status);
-    if (U_FAILURE(status)) {
-        return std::string(bytes);
-    }
-    out.resize(static_cast<std::size_t>(written));
-    return out;
-}
+// The upper half of Windows-1253, as ICU reads it (its ibm-5349 table): the
+// bytes the code page leaves undefined stand for the C1 controls of the same
+// number, except D2 and FF, which stand for U+FFFD. The tests hold this against
+// ICU byte for byte. A table of our own rather than an ICU converter because the
+// Greek catalogue is decoded before the first window: opening a converter there
+// loaded ICU's converter code and alias data, about a megabyte, for 128 values.
+constexpr char16_t kWindows1253High[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x008A, 0x2039,
+    0x008C, 0x008D, 0x008E, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x009A, 0x203A, 0x009C, 0x009D, 0x009E, 0x009F, 0x00A0, 0x0385, 0x0386, 0x00A3,
+    0x00A4, 0x00A5, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x2015,
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x0384, 0x00B5, 0x00B6, 0x00B7, 0x0388, 0x0389, 0x038A, 0x00BB,
+    0x038C, 0x00BD, 0x038E, 0x038F, 0x0390, 0x0391, 0x0392, 0x0393, 0x0394, 0x0395, 0x0396, 0x0397,
+    0x0398, 0x0399, 0x039A, 0x039B, 0x039C, 0x039D, 0x039E, 0x039F, 0x03A0, 0x03A1, 0xFFFD, 0x03A3,
+    0x03A4, 0x03A5, 0x03A6, 0x03A7, 0x03A8, 0x03A9, 0x03AA, 0x03AB, 0x03AC, 0x03AD, 0x03AE, 0x03AF,
+    0x03B0, 0x03B1, 0x03B2, 0x03B3, 0x03B4, 0x03B5, 0x03B6, 0x03B7, 0x03B8, 0x03B9, 0x03BA, 0x03BB,
+    0x03BC, 0x03BD, 0x03BE, 0x03BF, 0x03C0, 0x03C1, 0x03C2, 0x03C3, 0x03C4, 0x03C5, 0x03C6, 0x03C7,
+    0x03C8, 0x03C9, 0x03CA, 0x03CB, 0x03CC, 0x03CD, 0x03CE, 0xFFFD,
+};
 
 }  // namespace
 
 std::string DecodeWindows1253(std::string_view bytes) {
-    return Convert("windows-1253", "UTF-8", bytes);
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out.push_back(c);
+        } else {
+            AppendUtf8(out, kWindows1253High[byte - 0x80]);
+        }
+    }
+    return out;
 }
 
 std::string DecodeCatalogueBytes(std::string_view bytes) {

@@ -66,7 +66,7 @@ std::string LookupDecodedText(std::string_view text, const std::string& section,
 // UTF-8 stays as it is (without a byte-order mark); anything else is decoded as
 // Windows-1253.
 std::string DecodeCatalogueBytes(std::string_view bytes);
-// Windows-1253 to UTF-8, through ICU.
+// Windows-1253 to UTF-8, as ICU reads that code page.
 std::string DecodeWindows1253(std::string_view bytes);
 
 }  // namespace orvanta

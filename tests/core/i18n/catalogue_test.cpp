@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unicode/ucnv.h>
 
 #include <chrono>
 #include <filesystem>
@@ -168,6 +169,22 @@ TEST(CodePage, Windows1253IsDecodedAndUtf8Kept) {
     EXPECT_EQ(DecodeWindows1253(encoded), greek);
     EXPECT_EQ(DecodeCatalogueBytes(encoded), greek);
     EXPECT_EQ(DecodeCatalogueBytes(greek), greek);
+}
+
+// The decoder keeps a table of its own; ICU is the authority on the code page.
+TEST(CodePage, Windows1253AgreesWithIcuOnEveryByte) {
+    std::string every_byte;
+    for (int byte = 0; byte < 256; ++byte) {
+        every_byte.push_back(static_cast<char>(byte));
+    }
+    std::string from_icu(every_byte.size() * 3, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t written = ucnv_convert("UTF-8", "windows-1253", from_icu.data(),
+                                         static_cast<int32_t>(from_icu.size()), every_byte.data(),
+                                         static_cast<int32_t>(every_byte.size()), &status);
+    ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    from_icu.resize(static_cast<std::size_t>(written));
+    EXPECT_EQ(DecodeWindows1253(every_byte), from_icu);
 }
 
 TEST(CodePage, Utf8Validation) {
