@@ -220,6 +220,19 @@ void ProbabilityTab::OnMethodChosen(int index) {
         m_page.method = static_cast<MarginMethod>(m_method->itemData(index).toInt());
         RememberMethod(m_services.platform.UserFolder(), m_page.method, m_services.write_faults);
     });
+    RecalculateShownFigures();
+}
+
+void ProbabilityTab::FollowRememberedMethod() {
+    const MarginMethod before = m_page.method;
+    m_page.method = RememberedMethod(m_services.platform.UserFolder());
+    ShowMethod();
+    if (m_page.method != before) {
+        RecalculateShownFigures();
+    }
+}
+
+void ProbabilityTab::RecalculateShownFigures() {
     // Figures worked out by the method before would now pass for this one's.
     bool calculated = false;
     for (int c = 0; c < P::kOutcomes; ++c) {
@@ -228,11 +241,6 @@ void ProbabilityTab::OnMethodChosen(int index) {
     if (calculated) {
         RunGuarded(m_services.prompter, [this] { Calculate(); });
     }
-}
-
-void ProbabilityTab::FollowRememberedMethod() {
-    m_page.method = RememberedMethod(m_services.platform.UserFolder());
-    ShowMethod();
 }
 
 QWidget* ProbabilityTab::FirstInput() const {

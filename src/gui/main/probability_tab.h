@@ -33,7 +33,8 @@ public:
     GridView* Grid() const { return m_grid; }
     QComboBox* MethodChoice() const { return m_method; }
 
-    // The method as last remembered, which the live window may have changed.
+    // The method as last remembered, which the live window may have changed;
+    // figures shown are worked out again by it.
     void FollowRememberedMethod();
 
 protected:
@@ -44,6 +45,7 @@ private:
     QGridLayout* LayOutBoxes();
     void OnMethodChosen(int index);
     void ShowMethod();
+    void RecalculateShownFigures();
     void ShowNote();
     void MakeRoomForFigures();
 

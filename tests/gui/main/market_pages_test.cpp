@@ -301,6 +301,32 @@ private slots:
         QCOMPARE(next_tab->MethodChoice()->currentText(), QStringLiteral("Shin"));
     }
 
+    // The live window shares the method: a change made there is worked out on
+    // the page when the window closes, not left under the old figures.
+    void aMethodChosenInTheLiveWindowWorksThePageOut() {
+        GuiScene gui;
+        MainWindowOpeners openers;
+        openers.open_live = [&gui](QWidget*) {
+            RememberMethod(gui.platform.UserFolder(), MarginMethod::kShin, nullptr);
+        };
+        MainWindow window(gui.services, openers);
+        QVERIFY(testing::ShowAndActivate(&window));
+        testing::Pages(window)->setCurrentIndex(MainWindow::kProbability);
+        auto* tab = static_cast<ProbabilityTab*>(window.Tab(MainWindow::kProbability));
+        const QString odds[] = {"2.10", "3.40", "3.50"};
+        for (int col = 0; col < 3; ++col) {
+            TypeInto(tab->Grid(), col, ProbabilityPage::kOddsRow, odds[col]);
+        }
+        testing::ClickCalculate(window);
+        const TextGrid& cells = tab->Page().outcomes;
+        QCOMPARE(CellText(cells, 0, ProbabilityPage::kProbabilityRow), QStringLiteral("45.09"));
+
+        testing::MainControl<QAction>(window, "live_item")->trigger();
+        QCOMPARE(tab->MethodChoice()->currentText(), QStringLiteral("Shin"));
+        QCOMPARE(CellText(cells, 0, ProbabilityPage::kProbabilityRow), QStringLiteral("45.58"));
+        QCOMPARE(Edit(window, &ProbabilityPage::parameter)->text(), QStringLiteral("z = 0.0281"));
+    }
+
     // Additive takes more from the long shot than it has: the figure is on red,
     // a note under the boxes names the outcome, and no fair odds stand for it.
     void aProbabilityOutOfRangeIsNoted() {
