@@ -97,6 +97,11 @@ Problem TakeSelections(CalcRequest& request, const std::vector<std::string>& arg
         return "at most 15 selections";
     }
     request.selections = std::move(selections);
+    // The window's system empties every stake it does not fill: stakes typed
+    // beside it would give a sheet no window shows.
+    if (request.parlay_system && !request.stakes.empty()) {
+        return "--stake and --system do not go together: the system fills the stake column";
+    }
     return std::nullopt;
 }
 

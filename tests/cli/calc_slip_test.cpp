@@ -147,5 +147,20 @@ TEST_P(CalcSlipTest, ParlaySystemOverAnotherCountChangesNothing) {
     EXPECT_EQ(Run({"parlay", "--system", "singles", "--unit", "1", "2"}).status, 1);
 }
 
+// A banker would make the cover a smaller bet under the system's name (a
+// Trixie of 3 bets), and stakes typed beside a system give a sheet no window
+// shows: both are refused, the second as wrong usage.
+TEST_P(CalcSlipTest, ParlaySystemRefusesBankersAndExtraStakes) {
+    const auto banker = Run({"parlay", "--system", "trixie", "--unit", "1", "2/B", "3", "4"});
+    EXPECT_EQ(banker.status, 1);
+    EXPECT_EQ(banker.ErrLines(),
+              Texts{"A named system has no bankers: untick them, or stake the rows yourself."});
+    const auto mixed =
+        Run({"parlay", "2", "3", "4", "--system", "trixie", "--unit", "1", "--stake", "1=5"});
+    EXPECT_EQ(mixed.status, 2);
+    EXPECT_NE(mixed.err.find("--stake and --system do not go together"), std::string::npos)
+        << mixed.err;
+}
+
 }  // namespace
 }  // namespace orvanta

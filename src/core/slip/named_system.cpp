@@ -34,6 +34,11 @@ std::optional<std::string> FillNamedSystem(ParlaySheet& sheet, const SlipKind& c
         return catalogue.Read(slip_captions::kWrongSelections) + " (" + cover.name + ": " +
                std::to_string(cover.legs) + ")";
     }
+    for (int row = ParlaySheet::kFirstRow; row < ParlaySheet::kFirstRow + selections; ++row) {
+        if (sheet.selections.IsChecked(ParlaySheet::kBankerCol, row)) {
+            return catalogue.Read(slip_captions::kNoBankers);
+        }
+    }
     const auto amount = ParseSlipFigure(unit, services.separator, false);
     if (!amount || amount->num == 0) {
         return catalogue.Read(slip_captions::kBadUnit);

@@ -23,6 +23,9 @@ inline constexpr CatalogueText kWrongSelections{"Message", "NamedSystemSelection
                                                 "This system needs another number of selections"};
 inline constexpr CatalogueText kBadUnit{"Message", "NamedSystemNoUnit",
                                         "Type a unit stake above 0 beside the system"};
+inline constexpr CatalogueText kNoBankers{
+    "Message", "NamedSystemBankers",
+    "A named system has no bankers: untick them, or stake the rows yourself"};
 }  // namespace slip_captions
 
 // The full covers, Trixie to Goliath, in the order of their sizes.
@@ -33,7 +36,8 @@ int SelectionCount(const ParlaySheet& sheet);
 
 // The stake column as the cover over the sheet's selections would have it:
 // `unit` in the rows of its sizes, every other stake cell emptied; then the
-// sheet is calculated. When the cover needs another number of selections, or
+// sheet is calculated. When the cover needs another number of selections, a
+// banker is ticked (the cover would then be a smaller bet under its name), or
 // the unit is no amount above 0, nothing changes and the reason is answered.
 std::optional<std::string> FillNamedSystem(ParlaySheet& sheet, const SlipKind& cover,
                                            const std::string& unit, Services& services,
