@@ -27,9 +27,7 @@ std::string WithSign(double value, char sep) {
 }
 
 // The figures unrounded, to the fifteen digits of every figure the program
-// writes; the fraction exact where the price gives one. The signs are the
-// bookmakers': American + from evens up, Malay - above evens, Indonesian -
-// below them.
+// writes, worked out from the price's exact fraction where it has one.
 FigureBoxes PriceFigures(CalcSession& session, OddsFormat from) {
     const std::vector<std::string>& prices = session.Request().cells;
     if (prices.size() != 1) {
@@ -37,18 +35,15 @@ FigureBoxes PriceFigures(CalcSession& session, OddsFormat from) {
     }
     const Price price = ReadPrice(prices.front(), from);
     const char sep = session.Separator();
-    const double d = price.decimal;
-    const double winnings = d - 1.0;
+    const PriceValues v = ValuesOf(price);
     FigureBoxes figures;
-    figures.Add("decimal", "Decimal", NumberToText(d, sep));
+    figures.Add("decimal", "Decimal", NumberToText(v.decimal, sep));
     figures.Add("fractional", "Fractional", PriceInEveryFormat(price, sep).fractional);
-    figures.Add("american", "American",
-                WithSign(d >= 2.0 ? 100.0 * winnings : -100.0 / winnings, sep));
-    figures.Add("hong_kong", "Hong Kong", NumberToText(winnings, sep));
-    figures.Add("malay", "Malay", NumberToText(d <= 2.0 ? winnings : -1.0 / winnings, sep));
-    figures.Add("indonesian", "Indonesian",
-                NumberToText(d >= 2.0 ? winnings : -1.0 / winnings, sep));
-    figures.Add("percent", "Implied %", NumberToText(100.0 / d, sep));
+    figures.Add("american", "American", WithSign(v.american, sep));
+    figures.Add("hong_kong", "Hong Kong", NumberToText(v.winnings, sep));
+    figures.Add("malay", "Malay", NumberToText(v.malay, sep));
+    figures.Add("indonesian", "Indonesian", NumberToText(v.indonesian, sep));
+    figures.Add("percent", "Implied %", NumberToText(v.percent, sep));
     return figures;
 }
 

@@ -9,6 +9,7 @@
 #include "core/base/operation_error.h"
 #include "core/markets/kelly.h"
 #include "core/markets/odds_formats.h"
+#include "core/numeric/fraction.h"
 #include "core/numeric/number_text.h"
 
 namespace orvanta {
@@ -39,7 +40,15 @@ KellyOutcome ReadOutcome(const std::string& text) {
     }
     KellyOutcome outcome;
     outcome.probability = ReadFigure(percent, "probability") / 100.0;
-    outcome.odds = ReadPrice(text.substr(at + 1), OddsFormat::kDecimal).decimal;
+    const Price price = ReadPrice(text.substr(at + 1), OddsFormat::kDecimal);
+    outcome.odds = price.decimal;
+    // Exact figures give exact edges and stakes: 45.58@2.30 has an edge of 4.834 %.
+    if (const auto exact = ExactDecimal(percent)) {
+        outcome.exact_probability = *exact / Fraction(100);
+    }
+    if (price.denominator > 0) {
+        outcome.exact_odds = Fraction(1) + Fraction(price.numerator, price.denominator);
+    }
     return outcome;
 }
 
@@ -58,19 +67,39 @@ FigureBoxes StakeFigures(CalcSession& session) {
             throw OperationError("The bankroll must be greater than 0");
         }
     }
-    const KellyStakes stakes = KellyStakesFor(outcomes, fraction);
+    const std::optional<Fraction> exact_fraction =
+        request.kelly_fraction ? ExactDecimal(*request.kelly_fraction) : Fraction(1);
+    const KellyStakes stakes = KellyStakesFor(outcomes, fraction, exact_fraction);
     const char sep = session.Separator();
+    const KellyFractions* exact = stakes.exact ? &*stakes.exact : nullptr;
+    // A figure from its fraction when there is one, scaled before its one
+    // rounding; from the doubles when there is none or it outgrows 64 bits.
+    const auto figure = [&](double value, auto exact_value) {
+        if (exact) {
+            try {
+                return NumberToText(exact_value().ToDouble(), sep);
+            } catch (const FractionOverflow&) {
+            }
+        }
+        return NumberToText(value, sep);
+    };
+    const Fraction hundred(100);
     FigureBoxes figures;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const std::string k = std::to_string(i + 1);
-        figures.Add("edge_percent_" + k, "Edge % " + k, NumberToText(100.0 * stakes.edge[i], sep));
+        figures.Add("edge_percent_" + k, "Edge % " + k,
+                    figure(100.0 * stakes.edge[i], [&] { return hundred * exact->edge[i]; }));
         figures.Add("stake_percent_" + k, "Stake % " + k,
-                    NumberToText(100.0 * stakes.stake[i], sep));
+                    figure(100.0 * stakes.stake[i], [&] { return hundred * exact->stake[i]; }));
         if (bankroll) {
-            figures.Add("stake_" + k, "Stake " + k, NumberToText(*bankroll * stakes.stake[i], sep));
+            figures.Add("stake_" + k, "Stake " + k, figure(*bankroll * stakes.stake[i], [&] {
+                            const auto typed = ExactDecimal(*request.kelly_bankroll);
+                            return typed ? *typed * exact->stake[i] : throw FractionOverflow();
+                        }));
         }
     }
-    figures.Add("total_stake_percent", "Total stake %", NumberToText(100.0 * stakes.total, sep));
+    figures.Add("total_stake_percent", "Total stake %",
+                figure(100.0 * stakes.total, [&] { return hundred * exact->total; }));
     figures.Add("growth_percent", "Expected growth %", NumberToText(100.0 * stakes.growth, sep));
     return figures;
 }

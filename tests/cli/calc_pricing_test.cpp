@@ -111,6 +111,12 @@ TEST_P(CalcPricingTest, KellyStakesOnOneRace) {
     EXPECT_NEAR(Figure(half, "total_stake_percent"), Figure(json, "total_stake_percent") / 2,
                 1e-12);
     EXPECT_THROW(half["boxes"]["stake_1"], std::exception);
+
+    // Typed figures are exact: 0.4558 x 2.3 - 1 is 0.04834 to the last digit,
+    // and so are the stakes made from it.
+    const auto exact = Json({"kelly", "--bankroll", "1000", "45.58@2.30"});
+    EXPECT_EQ(BoxTexts(exact, {"edge_percent_1", "stake_percent_1", "stake_1"}),
+              S({"4.834", "3.71846153846154", "37.1846153846154"}));
 }
 
 // R package odds.converter 1.4.8, tests/testthat/test.DecimalConversions.R
@@ -138,6 +144,12 @@ TEST_P(CalcPricingTest, ConvertGivesEveryFormat) {
         {{"convert", "--from", "fractional", "evens"}, {"2", "1/1", "+100", "1", "1", "1", "50"}},
         {{"convert", "--from", "indonesian", "-5"},
          {"1.2", "1/5", "-500", "0.2", "0.2", "-5", "83.3333333333333"}},
+        // Exact figures print as themselves, not a hair beside them.
+        {{"convert", "1.01"},
+         {"1.01", "1/100", "-10000", "0.01", "0.01", "-100", "99.009900990099"}},
+        {{"convert", "--from", "american", "-99999999"},
+         {"1.00000100000001", "100/99999999", "-99999999", "1.00000001E-6", "1.00000001E-6",
+          "-999999.99", "99.999900000099"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());

@@ -36,26 +36,39 @@ void CheckOutcomes(const std::vector<KellyOutcome>& outcomes, double fraction) {
     }
 }
 
-// The reserve rate R of the outcomes staked on: what the bankroll keeps per
-// unit of the probability left uncovered. Outcomes are taken best p x O first
-// while p x O beats the rate of those taken before them; the first that does
-// not ends the set, since every later one has a lower p x O still.
-double ReserveRate(const std::vector<KellyOutcome>& outcomes, std::vector<bool>& taken) {
-    std::vector<std::size_t> order(outcomes.size());
+template <typename Number>
+Number AtLeastZero(const Number& value) {
+    return value > Number(0) ? value : Number(0);
+}
+
+// The rule over numbers of either kind: doubles, or fractions when the inputs
+// were exact. Outcomes are taken best p x O first while p x O beats the reserve
+// rate R of those taken before them (what the bankroll keeps per unit of the
+// probability left uncovered); the first that does not ends the set, since
+// every later one has a lower p x O still.
+template <typename Number>
+BasicKellyFigures<Number> KellyRule(const std::vector<Number>& p, const std::vector<Number>& odds,
+                                    const Number& fraction) {
+    const Number one(1);
+    std::vector<std::size_t> order(p.size());
     std::iota(order.begin(), order.end(), 0);
-    auto expected = [&](std::size_t i) { return outcomes[i].probability * outcomes[i].odds; };
+    std::vector<Number> expected;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        expected.push_back(p[i] * odds[i]);
+    }
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return expected(a) > expected(b); });
-    double uncovered = 1.0;  // 1 - sum p over the outcomes taken
-    double unpaid = 1.0;     // 1 - sum 1/O over them
-    double rate = 1.0;
+                     [&](std::size_t a, std::size_t b) { return expected[a] > expected[b]; });
+    Number uncovered = one;  // 1 - sum p over the outcomes taken
+    Number unpaid = one;     // 1 - sum 1/O over them
+    Number rate = one;
+    std::vector<bool> taken(p.size(), false);
     for (std::size_t i : order) {
-        if (!(expected(i) > rate)) {
+        if (!(expected[i] > rate)) {
             break;
         }
-        const double left = std::max(0.0, uncovered - outcomes[i].probability);
-        const double owed = unpaid - 1.0 / outcomes[i].odds;
-        if (!(owed > 0.0)) {
+        const Number left = AtLeastZero(uncovered - p[i]);
+        const Number owed = unpaid - one / odds[i];
+        if (!(owed > Number(0))) {
             break;  // only rounding gets here: a whole book's mass is already taken
         }
         uncovered = left;
@@ -63,7 +76,15 @@ double ReserveRate(const std::vector<KellyOutcome>& outcomes, std::vector<bool>&
         rate = uncovered / unpaid;
         taken[i] = true;
     }
-    return rate;
+    BasicKellyFigures<Number> rule;
+    rule.total = Number(0);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        rule.edge.push_back(expected[i] - one);
+        const Number full = taken[i] ? AtLeastZero(p[i] - rate / odds[i]) : Number(0);
+        rule.stake.push_back(fraction * full);
+        rule.total = rule.total + rule.stake.back();
+    }
+    return rule;
 }
 
 // sum p_i ln(1 - F + f_i O_i) + (1 - sum p) ln(1 - F): the bankroll after the
@@ -86,17 +107,42 @@ double Growth(const std::vector<KellyOutcome>& outcomes, const KellyStakes& stak
 
 }  // namespace
 
-KellyStakes KellyStakesFor(const std::vector<KellyOutcome>& outcomes, double fraction) {
+KellyStakes KellyStakesFor(const std::vector<KellyOutcome>& outcomes, double fraction,
+                           std::optional<Fraction> exact_fraction) {
     CheckOutcomes(outcomes, fraction);
-    std::vector<bool> taken(outcomes.size(), false);
-    const double rate = ReserveRate(outcomes, taken);
     KellyStakes stakes;
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        const KellyOutcome& o = outcomes[i];
-        stakes.edge.push_back(o.probability * o.odds - 1.0);
-        const double full = taken[i] ? std::max(0.0, o.probability - rate / o.odds) : 0.0;
-        stakes.stake.push_back(fraction * full);
-        stakes.total += stakes.stake.back();
+    bool exact = exact_fraction.has_value();
+    for (const KellyOutcome& o : outcomes) {
+        exact = exact && o.exact_probability && o.exact_odds;
+    }
+    if (exact) {
+        try {
+            std::vector<Fraction> p, odds;
+            for (const KellyOutcome& o : outcomes) {
+                p.push_back(*o.exact_probability);
+                odds.push_back(*o.exact_odds);
+            }
+            const KellyFractions rule = KellyRule(p, odds, *exact_fraction);
+            for (std::size_t i = 0; i < outcomes.size(); ++i) {
+                stakes.edge.push_back(rule.edge[i].ToDouble());
+                stakes.stake.push_back(rule.stake[i].ToDouble());
+            }
+            stakes.total = rule.total.ToDouble();
+            stakes.exact = rule;
+        } catch (const FractionOverflow&) {
+            stakes = KellyStakes();
+        }
+    }
+    if (!stakes.exact) {
+        std::vector<double> p, odds;
+        for (const KellyOutcome& o : outcomes) {
+            p.push_back(o.probability);
+            odds.push_back(o.odds);
+        }
+        const BasicKellyFigures<double> rule = KellyRule(p, odds, fraction);
+        stakes.edge = rule.edge;
+        stakes.stake = rule.stake;
+        stakes.total = rule.total;
     }
     stakes.growth = Growth(outcomes, stakes);
     return stakes;

@@ -313,26 +313,52 @@ std::string Signed(const std::string& magnitude, bool negative) {
 
 }  // namespace
 
-PriceTexts PriceInEveryFormat(const Price& price, char separator) {
+PriceValues ValuesOf(const Price& price) {
     const double d = price.decimal;
     if (!std::isfinite(d) || !(d > 1.0)) {
         throw OperationError("Decimal odds must be greater than 1");
     }
+    // Whole numbers up to 2^53 / 100 stay exact through the products below.
+    constexpr long long kExactLimit = (1LL << 53) / 100;
+    const long long n = price.numerator;
+    const long long q = price.denominator;
+    PriceValues v;
+    if (n > 0 && q > 0 && n <= kExactLimit && q <= kExactLimit) {
+        const auto ratio = [](long long a, long long b) {
+            return static_cast<double>(a) / static_cast<double>(b);
+        };
+        v.decimal = ratio(n + q, q);
+        v.winnings = ratio(n, q);
+        v.american = n >= q ? ratio(100 * n, q) : -ratio(100 * q, n);
+        v.malay = n <= q ? ratio(n, q) : -ratio(q, n);
+        v.indonesian = n >= q ? ratio(n, q) : -ratio(q, n);
+        v.percent = ratio(100 * q, n + q);
+        return v;
+    }
     const double winnings = d - 1.0;
+    v.decimal = d;
+    v.winnings = winnings;
+    v.american = d >= 2.0 ? 100.0 * winnings : -100.0 / winnings;
+    v.malay = d <= 2.0 ? winnings : -1.0 / winnings;
+    v.indonesian = d >= 2.0 ? winnings : -1.0 / winnings;
+    v.percent = 100.0 / d;
+    return v;
+}
+
+PriceTexts PriceInEveryFormat(const Price& price, char separator) {
+    const PriceValues v = ValuesOf(price);
     PriceTexts texts;
-    texts.decimal = Decimals(d, separator);
-    texts.hong_kong = Decimals(winnings, separator);
+    texts.decimal = Decimals(v.decimal, separator);
+    texts.hong_kong = Decimals(v.winnings, separator);
     texts.fractional = price.denominator > 0 ? std::to_string(price.numerator) + "/" +
                                                    std::to_string(price.denominator)
-                                             : NearestFraction(winnings, separator);
+                                             : NearestFraction(v.winnings, separator);
     // American: what 100 wins from evens up, the stake that wins 100 below.
-    texts.american = d >= 2.0 ? "+" + NumberToText(Round2(100.0 * winnings), separator)
-                              : "-" + NumberToText(Round2(100.0 / winnings), separator);
-    texts.malay = d <= 2.0 ? Decimals(winnings, separator)
-                           : Signed(Decimals(1.0 / winnings, separator), true);
-    texts.indonesian = d >= 2.0 ? Decimals(winnings, separator)
-                                : Signed(Decimals(1.0 / winnings, separator), true);
-    texts.percent = Decimals(100.0 / d, separator);
+    texts.american =
+        (v.american < 0 ? "-" : "+") + NumberToText(Round2(std::fabs(v.american)), separator);
+    texts.malay = Signed(Decimals(std::fabs(v.malay), separator), v.malay < 0);
+    texts.indonesian = Signed(Decimals(std::fabs(v.indonesian), separator), v.indonesian < 0);
+    texts.percent = Decimals(v.percent, separator);
     return texts;
 }
 

@@ -37,6 +37,17 @@ struct Price {
 // ("+0", "-50" as decimal, "3/0", "1/0", "abc", a price of 1 or less).
 Price ReadPrice(std::string_view text, OddsFormat format);
 
+// The price in every format as numbers, unrounded and signed as bookmakers
+// print them (American + from evens up, Malay - above evens, Indonesian -
+// below them). From the exact fraction where the price has one, each figure is
+// a single division of whole numbers, so one that is exactly -10000 or 0.01
+// comes out as that and not a hair beside it; from the decimal otherwise.
+struct PriceValues {
+    double decimal = 0.0, winnings = 0.0, american = 0.0, malay = 0.0, indonesian = 0.0,
+           percent = 0.0;
+};
+PriceValues ValuesOf(const Price& price);
+
 // The price in every format, as texts with the decimal mark `separator`:
 // decimal and Hong Kong with two decimals, fractional as the exact reduced
 // fraction (2.33 gives "133/100"), American signed ("+150", "-200"), Malay and
