@@ -78,6 +78,25 @@ void CalculateProbabilities(CurrentOddsPanel& panel, Services& services,
     }
 }
 
+void WorkOutProbabilities(CurrentOddsPanel& panel, Services& services, const Catalogue& catalogue) {
+    try {
+        CalculateProbabilities(panel, services, catalogue);
+    } catch (const OperationError&) {
+        for (TextBox* box : {&panel.probability_1, &panel.probability_x, &panel.probability_2,
+                             &panel.bookmaker_cut, &panel.method_parameter}) {
+            box->text.clear();
+            box->colour.reset();
+        }
+        bool prices = true;
+        for (const TextBox* box : {&panel.odds_1, &panel.odds_x, &panel.odds_2}) {
+            const std::optional<double> odds = ParseNumberText(box->text, services.separator);
+            prices = prices && odds && *odds > 1.0;
+        }
+        panel.method_parameter.text =
+            catalogue.Read(prices ? live_captions::kMethodNoAnswer : live_captions::kOddsAboveOne);
+    }
+}
+
 std::optional<char> FilterOddsKey(char typed, char separator, const std::string& current_text) {
     // "2,5.5" would be saved as typed and read back as no number at all.
     return FilterSingleMarkKey(typed, separator, current_text);

@@ -41,6 +41,12 @@ void CalculateProbabilities(CurrentOddsPanel& panel, Services& services,
                             const Catalogue& catalogue);
 void CalculateProbabilities(CurrentOddsPanel& panel, Services& services);
 
+// The same, for odds as they are being typed or read back from a record: it
+// never throws on them. Odds it cannot work out leave the figures blank and the
+// parameter box the word why (odds that are no figures above 1, or a book the
+// method has no answer for), so a price being typed is never interrupted.
+void WorkOutProbabilities(CurrentOddsPanel& panel, Services& services, const Catalogue& catalogue);
+
 // What a typed character becomes in the three odds boxes, given the box's text
 // before it: as on the sheet, one decimal separator per value.
 std::optional<char> FilterOddsKey(char typed, char separator, const std::string& current_text);

@@ -81,6 +81,8 @@ inline constexpr CatalogueText kCancel{"FrmLiveOrvantaNewGame", "Cancel", "Cance
 inline constexpr CatalogueText kMethod{"FrmLiveOrvanta", "Method", "Method"};
 inline constexpr CatalogueText kParameter{"FrmLiveOrvanta", "Parameter", "Parameter"};
 inline constexpr CatalogueText kOutOfRange{"FrmLiveOrvanta", "OutOfRange", "out of range"};
+inline constexpr CatalogueText kMethodNoAnswer{"FrmLiveOrvanta", "MethodNoAnswer",
+                                               "The method has no answer for these odds"};
 
 // The suggestion panel's figures: the exchange's commission they are net of,
 // each row's result, and the word a row gives instead of figures, or beside

@@ -153,28 +153,20 @@ void LiveLedger::ReadGame(int row) {
     const LiveGameRecord record =
         ParseGameRecord(ReadFileBytes(path, kMaxRecordBytes, kRecordTooLargeText));
 
-    // Odds that cannot be worked out still leave a game to show: the rows go
-    // in and the game is bound before the failure is passed on.
-    const std::optional<OperationError> odds_failure = ShowCurrentOdds(record);
+    // Odds that cannot be worked out still leave a game to show: the panel
+    // says why in place of their figures.
+    ShowCurrentOdds(record);
     ShowPositions(record);
     m_current_file = path;
-    if (odds_failure) {
-        throw *odds_failure;
-    }
 }
 
-std::optional<OperationError> LiveLedger::ShowCurrentOdds(const LiveGameRecord& record) {
+void LiveLedger::ShowCurrentOdds(const LiveGameRecord& record) {
     m_page.odds_1.text = record.current_odds[0];
     m_page.odds_x.text = record.current_odds[1];
     m_page.odds_2.text = record.current_odds[2];
     if (HasAllCurrentOdds(m_page)) {
-        try {
-            CalculateProbabilities(m_page, m_services, m_catalogue);
-        } catch (const OperationError& e) {
-            return e;
-        }
+        WorkOutProbabilities(m_page, m_services, m_catalogue);
     }
-    return std::nullopt;
 }
 
 void LiveLedger::ShowPositions(const LiveGameRecord& record) {
@@ -289,19 +281,11 @@ EventParts LiveLedger::CurrentOddsChanged() {
         // holds an empty field for each one missing.
         return {[this] { SaveGame(); }};
     }
-    return {[this] {
-                // Odds the probabilities fail on are no odds to suggest backs
-                // at either: the panel says so.
-                try {
-                    CalculateProbabilities(m_page, m_services, m_catalogue);
-                } catch (const OperationError&) {
-                    UpdateSuggestions();
-                    throw;
-                }
-                UpdateSuggestions();
-            },
-            // Odds that cannot be worked out are still what the user typed.
-            [this] { SaveGame(); }};
+    // Odds the probabilities fail on are no odds to suggest backs at either:
+    // both panels say so, and the record keeps what was typed.
+    WorkOutProbabilities(m_page, m_services, m_catalogue);
+    UpdateSuggestions();
+    return {[this] { SaveGame(); }};
 }
 
 }  // namespace orvanta

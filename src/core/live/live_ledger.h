@@ -160,8 +160,8 @@ private:
     void ClearOddsPanel();
     void ReadGame(int row);
     // The record's current odds into their boxes and their probabilities worked
-    // out; a failure of that is given back, not thrown, so the rows still go in.
-    std::optional<OperationError> ShowCurrentOdds(const LiveGameRecord& record);
+    // out, or the word why they cannot be.
+    void ShowCurrentOdds(const LiveGameRecord& record);
     void ShowPositions(const LiveGameRecord& record);
 
     Services& m_services;

@@ -279,7 +279,7 @@ void LiveWindow::OnMethodChosen(int index) {
     RunGuarded(m_services.prompter, [&] {
         m_typed_boxes.Collect();
         if (HasAllCurrentOdds(page)) {
-            CalculateProbabilities(page, m_services, m_catalogue);
+            WorkOutProbabilities(page, m_services, m_catalogue);
         }
     });
     // Another method may make another outcome the likeliest.

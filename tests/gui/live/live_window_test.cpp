@@ -998,6 +998,30 @@ private slots:
         QVERIFY(scene.gui.prompter.AllShown());
     }
 
+    // Under a method the "1" of "1.95" is no price yet: the typing goes on
+    // uninterrupted, the figures wait, and the record holds every keystroke.
+    void aPriceBeingTypedIsNeverCutShort() {
+        LiveScene scene;
+        const std::string game = "2008_03_15;20-45;G.lvo";
+        scene.Record(game, "2;3.60;4;\r\n;;;;;;;;\r\n");
+        RememberMethod(scene.gui.platform.UserFolder(), MarginMethod::kShin, nullptr);
+        scene.Open();
+        scene.ClickListRow(1);
+        QVERIFY(!scene.BoxText("probability_1").empty());
+        scene.Box("odds_1")->setFocus();
+        scene.Box("odds_1")->selectAll();
+        Type(QStringLiteral("1"));
+        QCOMPARE(scene.BoxText("probability_1"), std::string());
+        QCOMPARE(scene.BoxText("method_parameter"),
+                 std::string("The current odds must be figures above 1"));
+        Type(QStringLiteral(".95"));
+        QVERIFY(scene.gui.prompter.AllShown());
+        QCOMPARE(scene.BoxText("odds_1"), std::string("1.95"));
+        QCOMPARE(scene.Content(game), std::string("1.95;3.60;4;\r\n;;;;;;;;\r\n"));
+        QVERIFY(!scene.BoxText("probability_1").empty());
+        QVERIFY(scene.BoxText("method_parameter").rfind("z = ", 0) == 0);
+    }
+
     void theCurrentOddsFollowTheChosenMethod() {
         LiveScene scene;
         const std::string game = "2008_03_15;20-45;G.lvo";
@@ -1065,14 +1089,16 @@ private slots:
         PressKey(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), scene.Box("odds_1"));
 
-        // An odds of 0 fails the division: the figures stay, the record keeps
-        // what was typed.
+        // An odds of 0 is no price: no box interrupts the typing, the figures
+        // are blank with the word why, and the record keeps what was typed.
         scene.Box("odds_2")->setFocus();
         scene.Box("odds_2")->selectAll();
-        scene.gui.prompter.ExpectError("Floating point division by zero");
         Type(QStringLiteral("0"));
         QVERIFY(scene.gui.prompter.AllShown());
-        QCOMPARE(scene.BoxText("probability_2"), std::string("25"));
+        QCOMPARE(scene.BoxText("probability_2"), std::string());
+        QCOMPARE(scene.BoxText("bookmaker_cut"), std::string());
+        QCOMPARE(scene.BoxText("method_parameter"),
+                 std::string("The current odds must be figures above 1"));
         QCOMPARE(scene.Content(game), std::string("2;4;0;\r\n;;;;;;;;\r\n"));
         // A typed "," becomes the separator, and a second mark, typed or
         // pasted, never gets in: "2,5.5" is no price.
