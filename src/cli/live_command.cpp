@@ -7,6 +7,8 @@
 #include "cli/calc_session.h"
 #include "cli/subcommand.h"
 #include "core/live/live_ledger.h"
+#include "core/live/suggestions.h"
+#include "core/markets/fair_odds.h"
 #include "core/numeric/number_text.h"
 
 namespace orvanta {
@@ -25,6 +27,10 @@ int RunLive(CalcSession& session) {
     const fs::path path = fs::u8path(record);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     LiveLedger ledger(session.Page(), session.Captions(), folder.u8string() + "/");
+    // The method is the window's setting, not the record's: Proportional unless asked.
+    if (session.Request().probability_method) {
+        ledger.Page().method = *MethodFromKey(*session.Request().probability_method);
+    }
     bool listed = false;
     session.Run([&] {
         ledger.Open();
@@ -42,15 +48,16 @@ int RunLive(CalcSession& session) {
             NormaliseDecimalMark(*session.Request().live_commission, session.Separator());
         ledger.UpdateSuggestions();
     }
-    // A row left empty says why among the messages, as the window's panel does
-    // (a row with figures speaks through them).
-    for (const auto& [note, figure] :
-         {std::make_pair(&page.sure_note, &page.sure_result),
-          std::make_pair(&page.probable_note, &page.probable_result)}) {
+    // Odds the probabilities cannot use leave them blank, and the panel's word why.
+    if (page.probability_1.text.empty() && !page.method_parameter.text.empty()) {
+        session.Console().ShowMessage(page.method_parameter.text);
+    }
+    // The panel's words among the messages, as the window shows them under it
+    // (a word said already, as an error, is not said twice).
+    for (const std::string& note : SuggestionNotes(page, session.Captions())) {
         const std::vector<std::string>& said = session.Console().Messages();
-        if (!note->text.empty() && figure->text.empty() &&
-            std::find(said.begin(), said.end(), note->text) == said.end()) {
-            session.Console().ShowMessage(note->text);
+        if (std::find(said.begin(), said.end(), note) == said.end()) {
+            session.Console().ShowMessage(note);
         }
     }
 
@@ -103,8 +110,8 @@ Problem SetCommission(CalcRequest& request, const std::string& value) {
 
 Subcommand LiveSubcommand() {
     return {"live",
-            "[--commission C] FILE.lvo",
-            {{"--commission", SetCommission}},
+            "[--method M] [--commission C] FILE.lvo",
+            {{"--method", SetMarginMethod}, {"--commission", SetCommission}},
             TakeRecord,
             RunLive};
 }

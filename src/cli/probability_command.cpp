@@ -14,15 +14,6 @@ namespace {
 
 namespace captions = probability_captions;
 
-Problem SetMethod(CalcRequest& request, const std::string& value) {
-    if (!MethodFromKey(value)) {
-        return "unknown method " + Quoted(value) +
-               ": one of proportional, additive, power, shin, odds-ratio";
-    }
-    request.probability_method = value;
-    return std::nullopt;
-}
-
 // "K:ODDS": the price another bookmaker offers on outcome K (1 to 15).
 Problem AddOffered(CalcRequest& request, const std::string& value) {
     const std::size_t colon = value.find(':');
@@ -141,7 +132,7 @@ int RunProbability(CalcSession& session) {
 Subcommand ProbabilitySubcommand() {
     return {"probability",
             "[--method M] [--offered K:ODDS]... [--bankroll B] [--fraction F] ODDS...",
-            {{"--method", SetMethod},
+            {{"--method", SetMarginMethod},
              {"--offered", AddOffered},
              {"--bankroll", SetBankroll},
              {"--fraction", SetFraction}},

@@ -120,6 +120,10 @@ Subcommand ConvertSubcommand();
 Subcommand LaySubcommand();
 Subcommand SlipSubcommand();
 
+// --method of the pages that take the margin out of a book (probability, live):
+// a method's key, kept in probability_method.
+Problem SetMarginMethod(CalcRequest& request, const std::string& value);
+
 // A text a user could type into a number cell of the grids: the key filters let
 // only digits, "." and "," through, and a command line must not drop characters
 // silently.

@@ -1,5 +1,6 @@
 #include "cli/subcommand.h"
 
+#include "core/markets/fair_odds.h"
 #include "core/numeric/key_filter.h"
 
 namespace orvanta {
@@ -11,6 +12,15 @@ const std::vector<Subcommand>& Subcommands() {
         LaySubcommand(),       SlipSubcommand(),
     };
     return table;
+}
+
+Problem SetMarginMethod(CalcRequest& request, const std::string& value) {
+    if (!MethodFromKey(value)) {
+        return "unknown method " + Quoted(value) +
+               ": one of proportional, additive, power, shin, odds-ratio";
+    }
+    request.probability_method = value;
+    return std::nullopt;
 }
 
 bool IsTypeableNumber(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "core/i18n/catalogue.h"
 #include "core/live/live_ledger.h"
 #include "core/live/record_folder.h"
+#include "core/live/suggestions.h"
 
 namespace orvanta {
 namespace {
@@ -105,7 +106,9 @@ TEST_P(CalcLiveTest, ARecordSavedByTheWindowShowsWhatTheWindowShowed) {
     TempFolder scratch;
     auto output = Run({"live", record, "--json"}, {"TMPDIR=" + scratch.Path()});
     ASSERT_EQ(output.status, 0) << output.err;
-    EXPECT_EQ(output.err, "");
+    // The suggestion panel's words, as the window shows them beside its figures.
+    EXPECT_EQ(output.ErrLines(), SuggestionNotes(ledger.Page(), catalogue));
+    EXPECT_EQ(output.ErrLines(), Texts{"Gia Pithanon: The other outcomes lose nothing already"});
     const auto json = testing::ParseJson(output.out);
 
     const auto rows = GridRows(json, "positions");
@@ -234,6 +237,28 @@ TEST_P(CalcLiveTest, Suggestions) {
     const auto refused = Run({"live", "--commission", "five", game});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--commission takes a percentage"), std::string::npos);
+}
+
+// The margin method the window would use, and the word the window shows beside
+// figures: a loss is the best that can be locked in.
+TEST_P(CalcLiveTest, MethodAndTheLossRemarkAsInTheWindow) {
+    TempFolder folder;
+    const std::string game = folder / "2008_03_15;20-45;G.lvo";
+    folder.Write("2008_03_15;20-45;G.lvo", "1.85;3.40;4.20;\r\n2;;;10;;;;;\r\n");
+    const auto json = [&](Texts args) {
+        args.push_back("--json");
+        const auto output = Run(args);
+        EXPECT_EQ(output.status, 0) << output.err;
+        return testing::ParseJson(output.out);
+    };
+    const auto proportional = json({"live", game});
+    const auto shin = json({"live", "--method", "shin", game});
+    EXPECT_EQ(BoxTexts(proportional, {"probability_1"}), S(Texts{"50.39"}));
+    EXPECT_EQ(BoxTexts(shin, {"probability_1", "probability_x"}), S(Texts{"51.31", "27.09"}));
+    EXPECT_EQ(BoxTexts(shin, {"hedge_sure_result"}), S(Texts{"-0.65"}));
+    EXPECT_EQ(shin["messages"].Texts(),
+              Texts{"Gia Thetika: A loss is the best that can be locked in"});
+    EXPECT_EQ(Run({"live", "--method", "fair", game}).status, 2);
 }
 
 }  // namespace

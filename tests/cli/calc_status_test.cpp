@@ -106,11 +106,6 @@ TEST_F(CalcStatusTest, TheGeneralErrorReportEndsWithOneAndKeepsWhatWasWritten) {
         {{"arbitrage", "2", "--multiplier", "0"}, "Invalid floating point operation.", {}},
         {{"probability", "2", "1..5"}, "Floating point division by zero.", {"Error Value"}},
         {{"parlay", folder / "broken.bet"}, broken_report.c_str(), {}},
-        // The load reports the current odds and goes on with the positions.
-        {{"live", folder / "zero.lvo"},
-         "Floating point division by zero.",
-         {},
-         {"The current odds must be figures above 1"}},
         // A figure beyond the double range, on every page.
         {{"arbitrage", "--multiplier", "1e306", "2.5", "1.8"}, "Floating point overflow.", {}},
         {{"probability", "2", "0." + std::string(306, '0') + "1"}, "Floating point overflow.", {}},
@@ -154,7 +149,12 @@ TEST_F(CalcStatusTest, TheGeneralErrorReportEndsWithOneAndKeepsWhatWasWritten) {
     EXPECT_EQ(GridRows(overflow, "outcomes")[3][1], "4.3E306");
     EXPECT_EQ(BoxTexts(overflow, {"total_wager", "sure_profit_percent", "sure_profit"}),
               (Texts{"0", "0%", "0"}));
-    const auto live = ParseJson(RunCalcProgram({"live", folder / "zero.lvo", "--json"}).out);
+    // Current odds of 0 are no price: as in the window, the positions stand, the
+    // figures that need the odds are blank, and the word why is said once.
+    const CalcOutput zero = RunCalcProgram({"live", folder / "zero.lvo", "--json"});
+    EXPECT_EQ(zero.status, 0);
+    EXPECT_EQ(zero.ErrLines(), Texts{"The current odds must be figures above 1"});
+    const auto live = ParseJson(zero.out);
     EXPECT_EQ(GridRows(live, "positions")[2][8], "20");
     EXPECT_EQ(BoxTexts(live, {"current_odds_1", "probability_1", "ganiota"}), (Texts{"0", "", ""}));
 }

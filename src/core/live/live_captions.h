@@ -55,6 +55,8 @@ inline constexpr CatalogueText kDeleteGameQuestion{"FrmLiveOrvanta", "DeleteGame
                                                    "Delete game ?"};
 inline constexpr CatalogueText kRecordProblem{"FrmLiveOrvanta", "RecordProblem",
                                               "Provlema sto arhio"};
+inline constexpr CatalogueText kOpenGameFirst{"FrmLiveOrvanta", "OpenGameFirst",
+                                              "Open a game from the list first, or make a new one"};
 inline constexpr CatalogueText kCreateFirst{"FrmLiveOrvanta", "CreateFirst",
                                             "Dimiurgiste prota to arheio pu tha dulepsite"};
 inline constexpr CatalogueText kGameExists{"FrmLiveOrvanta", "GameExists",

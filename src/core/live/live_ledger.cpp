@@ -38,7 +38,6 @@ int LiveLedger::RowOf(const std::string& file_name) const {
 }
 
 void LiveLedger::Open() {
-    m_list_row = 1;
     FillGameList();
 }
 
@@ -54,10 +53,11 @@ void LiveLedger::FillGameList() {
     for (std::size_t i = 0; i < names.size(); ++i) {
         list.SetCell(0, static_cast<int>(i) + 1, std::move(names[i]));
     }
-    const int games = list.RowCount() - 1;
-    m_list_row = games == 0 ? 0 : std::clamp(m_list_row, 1, games);
-
+    // No game stays loaded, so none is the current row: a highlighted game
+    // over an empty sheet would take positions it never saves.
+    m_list_row = 0;
     ClearPositionSheet(m_page, m_catalogue);
+    ClearOddsPanel();
     ClearSuggestions(m_page);
     m_current_file.clear();
 }
@@ -75,14 +75,20 @@ bool LiveLedger::CreateGame(const LocalDateTime& date, const std::string& time_t
         throw OperationError(FileErrorText(EINVAL, FileAction::kCreate));
     }
     EnsureRecordFolder(m_folder);
-    if (!CreateEmptyRecord(m_folder + RecordFileName(date, time, name))) {
+    const std::string file_name = RecordFileName(date, time, name);
+    if (!CreateEmptyRecord(m_folder + file_name)) {
         m_services.prompter.ShowMessage(m_catalogue.Read(live_captions::kGameExists));
         return false;
     }
+    m_created = file_name;
     return true;
 }
 
 void LiveLedger::DeleteGame() {
+    if (m_current_file.empty()) {
+        m_services.prompter.ShowMessage(m_catalogue.Read(live_captions::kOpenGameFirst));
+        return;
+    }
     // A deleted game is gone for good: Enter keeps it.
     if (!m_services.prompter.AskYesNo(m_catalogue.Read(live_captions::kDeleteGameQuestion),
                                       DefaultAnswer::kNo)) {
@@ -125,11 +131,16 @@ EventParts LiveLedger::LoadSoleGame() {
     return m_page.game_list.RowCount() == 2 ? LoadGame(1) : EventParts{};
 }
 
+EventParts LiveLedger::LoadCreatedGame() {
+    const int row = m_created.empty() ? 0 : RowOf(m_created);
+    m_created.clear();
+    return row >= 1 ? LoadGame(row) : LoadSoleGame();
+}
+
 void LiveLedger::ReadGame(int row) {
     const TextGrid& list = m_page.game_list;
-    if (row >= 1 && row < list.RowCount()) {
-        m_list_row = row;
-    }
+    // The row is current once its game is loaded, and only then.
+    m_list_row = 0;
     m_save_enabled = false;
     // However the reading ends, the window must not stay in the loading state.
     struct SavingBackOn {
@@ -158,6 +169,7 @@ void LiveLedger::ReadGame(int row) {
     ShowCurrentOdds(record);
     ShowPositions(record);
     m_current_file = path;
+    m_list_row = row;
 }
 
 void LiveLedger::ShowCurrentOdds(const LiveGameRecord& record) {

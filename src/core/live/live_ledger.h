@@ -79,18 +79,18 @@ public:
     // Full path of the loaded record; empty when no game is loaded.
     const std::string& CurrentGameFile() const { return m_current_file; }
     bool SaveEnabled() const { return m_save_enabled; }
-    // The list's current row: 1 for the first game, 0 when the list holds none.
+    // The list's current row: the loaded game's, 0 when none is loaded.
     int ListRow() const { return m_list_row; }
     // The list row that names `file_name`; 0 when none does.
     int RowOf(const std::string& file_name) const;
 
-    // The window opens: row 1 current, the list filled, the sheet empty. Throws
+    // The window opens: the list filled, no game loaded, the sheet empty. Throws
     // when the record folder cannot be made or read; the window then stays shut.
     void Open();
 
-    // Rebuilds the list from the folder and empties the sheet; no game stays
-    // loaded. The current row keeps its number, moved up to the last game when
-    // the list became shorter. Throws when the folder cannot be made or read.
+    // Rebuilds the list from the folder and empties the sheet and the panels;
+    // no game stays loaded and no row is current. Throws when the folder cannot
+    // be made or read.
     void FillGameList();
 
     // The new-game dialog's OK: creates the empty record. True when the dialog
@@ -100,7 +100,8 @@ public:
     bool CreateGame(const LocalDateTime& date, const std::string& time_text,
                     const std::string& name);
 
-    // Asks first; deletes the current row's file and refills the list.
+    // Asks first; deletes the loaded game's file and refills the list. With no
+    // game loaded, says to open one.
     void DeleteGame();
 
     // The user made `row` of the list current (by mouse or keyboard). First part:
@@ -119,6 +120,9 @@ public:
     // is the one the user is to work on. No parts for an empty list or a
     // longer one, whose games wait to be chosen.
     [[nodiscard]] EventParts LoadSoleGame();
+    // After the list was filled following CreateGame: the game just made is
+    // loaded, since it is the one the user is to work on next.
+    [[nodiscard]] EventParts LoadCreatedGame();
 
     // Rewrites the loaded record from the sheet and the current odds.
     void SaveGame();
@@ -170,7 +174,9 @@ private:
     LivePage m_page;
     std::string m_current_file;
     bool m_save_enabled = true;
-    int m_list_row = 1;
+    int m_list_row = 0;
+    // The record CreateGame made last, until it is loaded.
+    std::string m_created;
 };
 
 }  // namespace orvanta

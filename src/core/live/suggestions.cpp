@@ -144,6 +144,22 @@ void RememberCommission(const std::string& user_folder, double percent, WriteFau
     RememberSetting(user_folder, kCommissionChoiceFile, NumberToText(percent, '.'), faults);
 }
 
+std::vector<std::string> SuggestionNotes(const SuggestionPanel& panel, const Catalogue& catalogue) {
+    if (panel.sure_note.text == panel.probable_note.text) {
+        return panel.sure_note.text.empty() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{panel.sure_note.text};
+    }
+    std::vector<std::string> notes;
+    for (const auto& [row, note] :
+         {std::make_pair(&live_captions::kForPositive, &panel.sure_note),
+          std::make_pair(&live_captions::kForProbable, &panel.probable_note)}) {
+        if (!note->text.empty()) {
+            notes.push_back(catalogue.Read(*row) + ": " + note->text);
+        }
+    }
+    return notes;
+}
+
 void ClearSuggestions(SuggestionPanel& panel) {
     ClearRow(SureRow(panel), panel.sure_note);
     ClearRow(ProbableRow(panel), panel.probable_note);

@@ -57,6 +57,10 @@ void CalculateSuggestions(SuggestionPanel& panel, const PositionSheet& sheet,
 // Empties both rows and their notes; the commission stays.
 void ClearSuggestions(SuggestionPanel& panel);
 
+// The panel's words, one line each: a word that holds for both rows once, a
+// row's own word after the row's name. Empty when neither row has one.
+std::vector<std::string> SuggestionNotes(const SuggestionPanel& panel, const Catalogue& catalogue);
+
 // A back the upper row suggests, as the sheet's cells take it.
 struct SuggestedBack {
     int outcome;  // 0 for "1", 1 for "X", 2 for "2"

@@ -109,6 +109,7 @@ LiveWindow::LiveWindow(Services& services, const Catalogue& catalogue, HelpOpene
     // A click, a move of the current row, Enter or Space: the row's game.
     m_list->SetRowClicked([this](int row) { OnGameClicked(row); });
     m_list->installEventFilter(this);
+    m_sheet->installEventFilter(this);
 
     const std::pair<const char*, void (LiveWindow::*)()> buttons[] = {
         {"new_game", &LiveWindow::OnNewGame}, {"delete_game", &LiveWindow::OnDeleteGame},
@@ -219,7 +220,10 @@ void LiveWindow::WireSheet() {
     const PositionSheet& sheet = m_ledger.Page();
     auto selectable = [&sheet](int col, int row) { return IsInputCell(sheet, col, row); };
     m_sheet->SetSelectCell(selectable);
-    m_sheet->SetCanEdit(selectable);
+    // With no game loaded no cell opens: a position would have no record.
+    m_sheet->SetCanEdit([this, selectable](int col, int row) {
+        return selectable(col, row) && !m_ledger.CurrentGameFile().empty();
+    });
     m_sheet->SetKeyFilter([this](char typed, const std::string& current) -> std::optional<char> {
         return FilterSheetKey(typed, m_services.separator, current);
     });
@@ -420,8 +424,10 @@ void LiveWindow::OnNewGame() {
         return;
     }
     RunGuarded(m_services.prompter, [this] { m_ledger.FillGameList(); });
+    EventParts parts;
+    RunGuarded(m_services.prompter, [&] { parts = m_ledger.LoadCreatedGame(); });
+    RunEachGuarded(m_services.prompter, parts);
     ShowPage();
-    LoadSoleGame();
     // The new name may be the longest.
     if (m_list->ColumnTextWidth(0) > m_list->viewport()->width()) {
         FitListPane();
@@ -465,14 +471,15 @@ void LiveWindow::OnPrint() {
 
 void LiveWindow::OnGameClicked(int row) {
     RunEachGuarded(m_services.prompter, m_ledger.LoadGame(row));
-    ShowBoxes();
+    // A record that could not be read leaves no row current.
+    ShowPage();
 }
 
 void LiveWindow::LoadSoleGame() {
     EventParts parts;
     RunGuarded(m_services.prompter, [&] { parts = m_ledger.LoadSoleGame(); });
     RunEachGuarded(m_services.prompter, parts);
-    ShowBoxes();
+    ShowPage();
 }
 
 void LiveWindow::OnListFocused() {
@@ -486,7 +493,7 @@ void LiveWindow::OnListFocused() {
         RunGuarded(m_services.prompter,
                    [&] { parts = m_ledger.LoadGameUnlessLoaded(m_list->CurrentRow()); });
         RunEachGuarded(m_services.prompter, parts);
-        ShowBoxes();
+        ShowPage();
     });
 }
 
@@ -513,13 +520,31 @@ bool LiveWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool into_game =
+            watched == m_sheet ||
+            std::find(m_odds_boxes.begin(), m_odds_boxes.end(), watched) != m_odds_boxes.end();
+        if (into_game && m_ledger.CurrentGameFile().empty() && WouldChangeText(key)) {
+            // Said before anything is taken: with no game loaded a position or
+            // a price has no record to go to.
+            m_services.prompter.ShowMessage(m_catalogue.Read(live_captions::kOpenGameFirst));
+            return true;
+        }
         for (QLineEdit* box : m_odds_boxes) {
             if (watched == box) {
-                return OnOddsKeyPress(box, static_cast<QKeyEvent*>(event));
+                return OnOddsKeyPress(box, key);
             }
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Keys that type, paste, delete or open a cell for editing.
+bool LiveWindow::WouldChangeText(const QKeyEvent* key) {
+    const QString text = key->text();
+    return (!text.isEmpty() && text.front().isPrint()) || key->matches(QKeySequence::Paste) ||
+           key->matches(QKeySequence::Cut) || key->key() == Qt::Key_Delete ||
+           key->key() == Qt::Key_Backspace || key->key() == Qt::Key_F2;
 }
 
 bool LiveWindow::OnOddsKeyPress(QLineEdit* box, QKeyEvent* event) {
@@ -549,18 +574,9 @@ void LiveWindow::ShowBoxes() {
 }
 
 QString LiveWindow::SuggestionNotes() const {
-    // A word that holds for both rows is said once; a row's own word after its name.
-    const LivePage& page = m_ledger.Page();
-    if (page.sure_note.text == page.probable_note.text) {
-        return ToQt(page.sure_note.text);
-    }
     QStringList notes;
-    for (const auto& [row, note] :
-         {std::make_pair(&live_captions::kForPositive, &page.sure_note),
-          std::make_pair(&live_captions::kForProbable, &page.probable_note)}) {
-        if (!note->text.empty()) {
-            notes << ToQt(m_catalogue.Read(*row) + ": " + note->text);
-        }
+    for (const std::string& note : orvanta::SuggestionNotes(m_ledger.Page(), m_catalogue)) {
+        notes << ToQt(note);
     }
     return notes.join(QLatin1Char('\n'));
 }

@@ -90,6 +90,7 @@ private:
     void OnCommissionEdited();
     void OnSuggest();
     bool OnOddsKeyPress(QLineEdit* box, QKeyEvent* event);
+    static bool WouldChangeText(const QKeyEvent* key);
 
     // Puts the page's boxes and the list's current row on screen.
     void ShowPage();

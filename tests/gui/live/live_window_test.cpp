@@ -352,10 +352,9 @@ private slots:
         QTest::mouseClick(scene.Button("help"), Qt::LeftButton);
         QCOMPARE(scene.help, (std::vector<std::pair<QWidget*, int>>{{&window, 5}}));
 
-        // Delete still asks, with No for Enter, and finds nothing to delete.
-        scene.gui.prompter.ExpectYesNo(kDeleteGameQuestion, true);
+        // With no game loaded, Delete has nothing to ask about: it says so.
+        scene.gui.prompter.ExpectMessage(live_captions::kOpenGameFirst.fallback);
         QTest::mouseClick(scene.Button("delete_game"), Qt::LeftButton);
-        QVERIFY(scene.gui.prompter.Shown().back().default_answer == DefaultAnswer::kNo);
         QCOMPARE(window.Ledger().Page().game_list.RowCount(), 1);
 
         // Exit closes the window, and so does Escape.
@@ -463,7 +462,7 @@ private slots:
             empty.gui.AddCatalogues();
             empty.catalogue = Catalogue(empty.gui.folder / "Orvanta_EN.ini");
             empty.Open();
-            empty.gui.prompter.ExpectMessage("First create the game you will work on.");
+            empty.gui.prompter.ExpectMessage("Open a game from the list first, or make a new one");
             empty.TypeCell(0, 2, QStringLiteral("2"));
             QVERIFY(empty.gui.prompter.AllShown());
         }
@@ -532,10 +531,12 @@ private slots:
         QVERIFY(scene.Exists(kNewGame));
         QCOMPARE(scene.Content(kNewGame), std::string());
         QCOMPARE(scene.ListedGames(), (std::vector<std::string>{earlier, kNewGame, later}));
-        // Listed, not loaded: the sheet is empty and nothing is bound.
-        QVERIFY(window.Ledger().CurrentGameFile().empty());
+        // The game just made is the one loaded and highlighted, with nothing
+        // of the game before it left in the panels.
+        QCOMPARE(window.Ledger().CurrentGameFile(), scene.gui.folder / (kRecords + kNewGame));
         QCOMPARE(scene.SheetRows(), 3);
-        QCOMPARE(scene.List()->CurrentRow(), 1);
+        QCOMPARE(scene.List()->CurrentRow(), 2);
+        QCOMPARE(scene.BoxText("odds_1"), std::string());
         QCOMPARE(scene.Content(earlier), std::string("1.5;2;3;\r\n"));
     }
 
@@ -659,7 +660,8 @@ private slots:
         scene.Record(first);
         scene.Record(game, bytes);
         LiveWindow& window = scene.Open();
-        QCOMPARE(scene.List()->CurrentRow(), 1);
+        // Nothing loaded, nothing highlighted.
+        QCOMPARE(scene.List()->CurrentRow(), -1);
         QVERIFY(window.Ledger().CurrentGameFile().empty());
 
         scene.ClickListRow(2);
@@ -784,30 +786,37 @@ private slots:
         QVERIFY(scene.gui.prompter.AllShown());
     }
 
-    void anEditWithNoGameLoadedIsKeptButNotSaved() {
+    // With no game loaded, a position or a price has no record to go to: the
+    // keystroke is refused with the word to open a game, before anything is
+    // taken, and nothing is highlighted that could pass for the loaded game.
+    void nothingIsTypedUntilAGameIsOpen() {
         LiveScene scene;
-        // Two games: neither is loaded until one is chosen.
         scene.Record("2008_03_15;20-45;G.lvo");
         scene.Record("2008_03_15;21-00;H.lvo");
         scene.Open();
-        scene.gui.prompter.ExpectMessage(kCreateFirstMessage);
+        QCOMPARE(scene.List()->CurrentRow(), -1);
+        scene.gui.prompter.ExpectMessage(live_captions::kOpenGameFirst.fallback);
         scene.TypeCell(0, 2, QStringLiteral("2"));
         QVERIFY(scene.gui.prompter.AllShown());
-        QCOMPARE(scene.Cell(0, 2), std::string("2"));
-        QCOMPARE(scene.SheetRows(), 4);
+        QCOMPARE(scene.Cell(0, 2), std::string());
+        QCOMPARE(scene.SheetRows(), 3);
 
-        // Current odds: every change would be saved, so each asks for a game.
-        scene.gui.prompter.ExpectMessage(kCreateFirstMessage, 3);
+        scene.gui.prompter.ExpectMessage(live_captions::kOpenGameFirst.fallback, 2);
         scene.TypeBox("odds_1", QStringLiteral("2"));
         scene.TypeBox("odds_x", QStringLiteral("4"));
-        scene.TypeBox("odds_2", QStringLiteral("4"));
         QVERIFY(scene.gui.prompter.AllShown());
-        QCOMPARE(scene.BoxText("probability_1"), std::string("50"));
-        QCOMPARE(scene.BoxText("bookmaker_cut"), std::string("0"));
+        QCOMPARE(scene.BoxText("odds_1"), std::string());
         QCOMPARE(scene.Content("2008_03_15;20-45;G.lvo"), std::string());
+
+        // Once a game is open, typing goes in as ever.
+        scene.ClickListRow(2);
+        QCOMPARE(scene.List()->CurrentRow(), 2);
+        scene.TypeCell(0, 2, QStringLiteral("2"));
+        QCOMPARE(scene.Cell(0, 2), std::string("2"));
+        QVERIFY(scene.gui.prompter.AllShown());
     }
 
-    void deletingRowThreeOfFiveKeepsRowThreeCurrent() {
+    void deletingRowThreeOfFiveLeavesNoGameHighlighted() {
         LiveScene scene;
         std::vector<std::string> games;
         for (int i = 1; i <= 5; ++i) {
@@ -829,8 +838,7 @@ private slots:
         QVERIFY(!scene.Exists(games[2]));
         games.erase(games.begin() + 2);
         QCOMPARE(scene.ListedGames(), games);
-        QCOMPARE(scene.List()->CurrentRow(), 3);
-        QCOMPARE(window.Ledger().Page().game_list.Cell(0, 3), games[2]);
+        QCOMPARE(scene.List()->CurrentRow(), -1);
         QVERIFY(window.Ledger().CurrentGameFile().empty());
         QCOMPARE(scene.SheetRows(), 3);
         QVERIFY(scene.gui.prompter.AllShown());
@@ -1207,8 +1215,8 @@ private slots:
     }
 
     // Of several games none is loaded until one is chosen: by the list taking
-    // the focus from the keyboard, by Enter or Space on it, by a move of its
-    // current row. A game already loaded is not read again on the focus.
+    // the focus from the keyboard, by Enter or Space on its current row, by a
+    // move of that row. A game already loaded is not read again on the focus.
     void theListLoadsItsGameOnFocusEnterAndSpace() {
         LiveScene scene;
         const std::string first = "2008_03_15;19-00;A.lvo";
@@ -1219,8 +1227,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), scene.List());
         QVERIFY(window.Ledger().CurrentGameFile().empty());
 
+        // No row is current until a game is: the first move makes it the first.
         PressKey(Qt::Key_Space);
+        QVERIFY(window.Ledger().CurrentGameFile().empty());
+        PressKey(Qt::Key_Down);
         QCOMPARE(scene.BoxText("odds_1"), std::string("1.5"));
+        QCOMPARE(scene.List()->CurrentRow(), 1);
         PressKey(Qt::Key_Down);
         QCOMPARE(scene.BoxText("odds_1"), std::string("2"));
         scene.Record(second, "7;8;9;\r\n");  // behind the window's back
