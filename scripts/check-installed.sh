@@ -95,6 +95,11 @@ calc=$(/usr/bin/orvanta-calc --separator . arbitrage 2.5 1.8) || fail "orvanta-c
 # Odds of 2.5 and 1.8 leave a sure profit of 4.62 %.
 grep -q "4\.62%" <<<"$calc" || fail "orvanta-calc arbitrage 2.5 1.8 printed: $calc"
 echo "arbitrage 2.5 1.8: sure profit 4.62%"
+# The captions are the installed catalogues': English by default, Greek on request.
+grep -q "^Wager Multiplier" <<<"$calc" || fail "orvanta-calc found no English catalogue: $calc"
+greek=$(/usr/bin/orvanta-calc --lang gr arbitrage 2.5 1.8) || fail "orvanta-calc --lang gr"
+grep -q "Πολλαπλασιαστής" <<<"$greek" || fail "orvanta-calc found no Greek catalogue: $greek"
+echo "captions from the installed catalogues, English and Greek"
 
 # -- the window, as a new user ------------------------------------------------
 useradd --create-home --shell /bin/bash "$user"

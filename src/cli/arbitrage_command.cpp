@@ -6,6 +6,7 @@
 #include "cli/calc_command.h"
 #include "cli/calc_session.h"
 #include "cli/subcommand.h"
+#include "core/i18n/page_names.h"
 #include "core/markets/arbitrage_page.h"
 #include "core/numeric/number_text.h"
 
@@ -73,27 +74,28 @@ void FillRealBooks(CalcSession& session, ArbitragePage& page) {
 
 // The page as printed; without the options of real books as it always has
 // been. `outcomes` is the grid shown, which the report points at.
-PageReport ReportOf(const ArbitragePage& page, bool real_books, TextGrid& outcomes) {
+PageReport ReportOf(const ArbitragePage& page, bool real_books, TextGrid& outcomes,
+                    const Catalogue& catalogue) {
     namespace captions = arbitrage_captions;
+    const auto T = [&](const CatalogueText& text) { return catalogue.Read(text); };
     outcomes = page.outcomes;
-    std::vector<std::string> rows = {"", captions::kOddsRow.fallback, captions::kWagerRow.fallback,
-                                     captions::kWinPayRow.fallback};
+    std::vector<std::string> rows = {"", T(captions::kOddsRow), T(captions::kWagerRow),
+                                     T(captions::kWinPayRow)};
     if (real_books) {
-        rows.push_back(captions::kCommissionRow.fallback);
+        rows.push_back(T(captions::kCommissionRow));
     } else {
         outcomes.SetRowCount(ArbitragePage::kCommissionRow);
     }
     PageReport report;
-    report.grids.push_back({"outcomes", "ARBITRAGE", &outcomes, rows, {}, true});
+    report.grids.push_back({"outcomes", T(page_names::kArbitrage), &outcomes, rows, {}, true});
     report.boxes = {
-        {"multiplier", captions::kMultiplier.fallback, &page.multiplier},
-        {"win_pay_target", captions::kWinPayTarget.fallback, &page.win_pay_target},
-        {"total_wager", captions::kTotalWager.fallback, &page.total_wager},
-        {"sure_profit_percent", captions::kSureProfitPercent.fallback, &page.sure_profit_percent},
-        {"sure_profit", captions::kSureProfit.fallback, &page.sure_profit}};
+        {"multiplier", T(captions::kMultiplier), &page.multiplier},
+        {"win_pay_target", T(captions::kWinPayTarget), &page.win_pay_target},
+        {"total_wager", T(captions::kTotalWager), &page.total_wager},
+        {"sure_profit_percent", T(captions::kSureProfitPercent), &page.sure_profit_percent},
+        {"sure_profit", T(captions::kSureProfit), &page.sure_profit}};
     if (real_books) {
-        report.boxes.push_back(
-            {"worst_profit", captions::kWorstProfit.fallback, &page.worst_profit});
+        report.boxes.push_back({"worst_profit", T(captions::kWorstProfit), &page.worst_profit});
     }
     return report;
 }
@@ -114,7 +116,7 @@ int RunArbitrage(CalcSession& session) {
 
     const bool real_books = AsksForRealBooks(request);
     TextGrid outcomes = page.outcomes;
-    const int status = session.Finish(ReportOf(page, real_books, outcomes));
+    const int status = session.Finish(ReportOf(page, real_books, outcomes, session.Captions()));
     // A commission, fixed stake or step the page cannot use is said in a
     // message and fails the run, so that a script does not take the figures
     // left from before for an answer.

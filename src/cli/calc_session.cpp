@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/calc_command.h"
+#include "core/base/paths.h"
 #include "core/numeric/key_filter.h"
 
 namespace orvanta {
@@ -15,7 +16,9 @@ CalcSession::CalcSession(const Subcommand& subcommand, const CalcRequest& reques
       m_err(err),
       m_prompter(err),
       m_services{m_prompter, m_platform,
-                 request.separator ? *request.separator : RegionalSeparator()} {}
+                 request.separator ? *request.separator : RegionalSeparator()},
+      m_catalogue(
+          JoinPath(m_platform.DataFolder(), request.greek ? kGreekCatalogue : kEnglishCatalogue)) {}
 
 void CalcSession::TypeNumber(TextGrid& grid, int col, int row, const std::string& text) const {
     std::string typed;

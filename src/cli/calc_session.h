@@ -4,9 +4,10 @@
 // calculated through its own operations, under the same error edge as the
 // window's event handlers, and then printed.
 //
-// No catalogue is opened: every caption and message is the default written in
-// the program (the English texts), whatever catalogue files lie beside it, so
-// that the output does not change with the language last chosen in the window.
+// The captions and messages are the English catalogue's (the Greek one's with
+// --lang gr), whatever language the window last chose, so that the output does
+// not change with it; without the catalogue file, the texts written in the
+// program.
 
 #include <iosfwd>
 #include <string>

@@ -8,7 +8,7 @@ namespace orvanta {
 
 namespace {
 
-constexpr const char* kCommonUsage = "usage: orvanta-calc [--separator C] [--json] ";
+constexpr const char* kCommonUsage = "usage: orvanta-calc [--separator C] [--lang en|gr] [--json] ";
 
 std::string UsageLine(const Subcommand* subcommand) {
     if (!subcommand) {
@@ -72,6 +72,14 @@ Problem SetSeparator(CalcRequest& request, const std::string& value) {
     return std::nullopt;
 }
 
+Problem SetLanguage(CalcRequest& request, const std::string& value) {
+    if (value != "en" && value != "gr") {
+        return "--lang takes en or gr";
+    }
+    request.greek = value == "gr";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -85,6 +93,8 @@ std::string UsageText() {
         "prints what the page then shows. An empty argument \"\" is an empty cell.\n"
         "  --separator C  the decimal separator, \".\" or \",\" (default: the\n"
         "                 regional settings', \".\" when they give none)\n"
+        "  --lang L       the captions and messages of the window's catalogue: en\n"
+        "                 (English, the default) or gr (Greek); JSON names stay\n"
         "  --json         one JSON object instead of the tables\n"
         "  --version      the program's version\n"
         "  SELECTION      odds, then /L for a LOST selection and /B for a banker\n"
@@ -171,8 +181,12 @@ private:
     // The option: a common one, or the subcommand's own.
     const SubcommandOption* OptionOf(const std::string& arg, const std::string& name) {
         static const SubcommandOption separator{"--separator", SetSeparator};
+        static const SubcommandOption language{"--lang", SetLanguage};
         if (name == "--separator") {
             return &separator;
+        }
+        if (name == "--lang") {
+            return &language;
         }
         const auto [owner, option] = FindOption(m_subcommand, name);
         if (!option) {

@@ -67,14 +67,15 @@ FigureBoxes LayFigures(CalcSession& session) {
         (page.*box).text = *text ? NormaliseDecimalMark(**text, sep) : "";
     }
     CalculateBackLay(page, session.Page(), session.Captions());
+    const auto T = [&](const CatalogueText& text) { return session.Captions().Read(text); };
     FigureBoxes figures;
     if (page.lay_stake.text.empty()) {
         return figures;
     }
-    figures.Add("lay_stake", captions::kLayStake.fallback, page.lay_stake.text);
-    figures.Add("liability", captions::kLayLiability.fallback, page.lay_liability.text);
-    figures.Add("result_back_wins", captions::kLayBackWins.fallback, page.lay_back_wins.text);
-    figures.Add("result_lay_wins", captions::kLayLayWins.fallback, page.lay_lay_wins.text);
+    figures.Add("lay_stake", T(captions::kLayStake), page.lay_stake.text);
+    figures.Add("liability", T(captions::kLayLiability), page.lay_liability.text);
+    figures.Add("result_back_wins", T(captions::kLayBackWins), page.lay_back_wins.text);
+    figures.Add("result_lay_wins", T(captions::kLayLayWins), page.lay_lay_wins.text);
     return figures;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/calc_session.h"
 #include "cli/subcommand.h"
+#include "core/live/live_captions.h"
 #include "core/live/live_ledger.h"
 #include "core/live/suggestions.h"
 #include "core/markets/fair_odds.h"
@@ -61,32 +62,41 @@ int RunLive(CalcSession& session) {
         }
     }
 
+    // The window's captions: a row's or panel's name with its outcome's.
+    namespace captions = live_captions;
+    const auto T = [&](const CatalogueText& text, const char* outcome) {
+        return session.Captions().Read(text) + " " + outcome;
+    };
+    const std::string result = session.Captions().Read(captions::kResult);
     PageReport report;
-    report.grids.push_back({"positions", "Live positions", &page.positions, {}, {}, false});
-    report.boxes = {{"game_wager_1", "Game Wager 1", &page.game_wager_1},
-                    {"game_wager_x", "Game Wager X", &page.game_wager_x},
-                    {"game_wager_2", "Game Wager 2", &page.game_wager_2},
-                    {"return_1", "Return 1", &page.return_1},
-                    {"return_x", "Return X", &page.return_x},
-                    {"return_2", "Return 2", &page.return_2},
-                    {"result_1", "Result 1", &page.result_1},
-                    {"result_x", "Result X", &page.result_x},
-                    {"result_2", "Result 2", &page.result_2},
-                    {"current_odds_1", "Current odds 1", &page.odds_1},
-                    {"current_odds_x", "Current odds X", &page.odds_x},
-                    {"current_odds_2", "Current odds 2", &page.odds_2},
-                    {"probability_1", "Probability 1", &page.probability_1},
-                    {"probability_x", "Probability X", &page.probability_x},
-                    {"probability_2", "Probability 2", &page.probability_2},
-                    {"ganiota", "Ganiota", &page.bookmaker_cut},
-                    {"hedge_sure_1", "Green up 1", &page.sure_1},
-                    {"hedge_sure_x", "Green up X", &page.sure_x},
-                    {"hedge_sure_2", "Green up 2", &page.sure_2},
-                    {"hedge_sure_result", "Green up result", &page.sure_result},
-                    {"hedge_probable_1", "Let run 1", &page.probable_1},
-                    {"hedge_probable_x", "Let run X", &page.probable_x},
-                    {"hedge_probable_2", "Let run 2", &page.probable_2},
-                    {"hedge_probable_result", "Let run result", &page.probable_result}};
+    report.grids.push_back(
+        {"positions", session.Captions().Read(captions::kWindow), &page.positions, {}, {}, false});
+    report.boxes = {
+        {"game_wager_1", T(captions::kGameWager, "1"), &page.game_wager_1},
+        {"game_wager_x", T(captions::kGameWager, "X"), &page.game_wager_x},
+        {"game_wager_2", T(captions::kGameWager, "2"), &page.game_wager_2},
+        {"return_1", T(captions::kReturn, "1"), &page.return_1},
+        {"return_x", T(captions::kReturn, "X"), &page.return_x},
+        {"return_2", T(captions::kReturn, "2"), &page.return_2},
+        {"result_1", T(captions::kResult, "1"), &page.result_1},
+        {"result_x", T(captions::kResult, "X"), &page.result_x},
+        {"result_2", T(captions::kResult, "2"), &page.result_2},
+        {"current_odds_1", T(captions::kCurrentOdds, "1"), &page.odds_1},
+        {"current_odds_x", T(captions::kCurrentOdds, "X"), &page.odds_x},
+        {"current_odds_2", T(captions::kCurrentOdds, "2"), &page.odds_2},
+        {"probability_1", T(captions::kProbability, "1"), &page.probability_1},
+        {"probability_x", T(captions::kProbability, "X"), &page.probability_x},
+        {"probability_2", T(captions::kProbability, "2"), &page.probability_2},
+        {"ganiota", session.Captions().Read(captions::kBookmakerCut), &page.bookmaker_cut},
+        {"hedge_sure_1", T(captions::kForPositive, "1"), &page.sure_1},
+        {"hedge_sure_x", T(captions::kForPositive, "X"), &page.sure_x},
+        {"hedge_sure_2", T(captions::kForPositive, "2"), &page.sure_2},
+        {"hedge_sure_result", T(captions::kForPositive, result.c_str()), &page.sure_result},
+        {"hedge_probable_1", T(captions::kForProbable, "1"), &page.probable_1},
+        {"hedge_probable_x", T(captions::kForProbable, "X"), &page.probable_x},
+        {"hedge_probable_2", T(captions::kForProbable, "2"), &page.probable_2},
+        {"hedge_probable_result", T(captions::kForProbable, result.c_str()),
+         &page.probable_result}};
     return session.Finish(std::move(report));
 }
 

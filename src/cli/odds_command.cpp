@@ -2,6 +2,7 @@
 
 #include "cli/calc_session.h"
 #include "cli/subcommand.h"
+#include "core/i18n/page_names.h"
 #include "core/markets/odds_page.h"
 
 namespace orvanta {
@@ -25,10 +26,13 @@ int RunOdds(CalcSession& session) {
     }
     session.Run([&] { CalculateOdds(page, session.Page(), session.Captions()); });
 
+    const auto T = [&](const CatalogueText& text) { return session.Captions().Read(text); };
     PageReport report;
-    report.grids.push_back({"records", "ODDS: team records", &page.records, {}, {}, false});
-    report.grids.push_back({"prices", "ODDS: prices", &page.prices, {}, {}, false});
-    report.boxes = {{"ganiota", odds_captions::kCutPercent.fallback, &page.cut_percent}};
+    report.grids.push_back(
+        {"records", T(page_names::kOdds) + ": team records", &page.records, {}, {}, false});
+    report.grids.push_back(
+        {"prices", T(page_names::kOdds) + ": prices", &page.prices, {}, {}, false});
+    report.boxes = {{"ganiota", T(odds_captions::kCutPercent), &page.cut_percent}};
     return session.Finish(std::move(report));
 }
 

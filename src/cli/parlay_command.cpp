@@ -3,6 +3,7 @@
 #include "cli/calc_session.h"
 #include "cli/subcommand.h"
 #include "core/base/operation_error.h"
+#include "core/i18n/page_names.h"
 #include "core/parlay/grid_file.h"
 #include "core/parlay/parlay_files.h"
 #include "core/parlay/parlay_sheet.h"
@@ -162,18 +163,28 @@ void StakeCalculateSave(CalcSession& session, ParlaySheet& sheet, bool calculate
     }
 }
 
-PageReport SheetReport(const ParlaySheet& sheet) {
+PageReport SheetReport(const ParlaySheet& sheet, const Catalogue& catalogue) {
+    namespace captions = parlay_captions;
+    // Each sum is named as the window names it: "Sum :" and its column's header.
+    const auto sum = [&](int col, const char* english) {
+        const std::string header = catalogue.Read(captions::kColumnHeaders[col]);
+        const std::string label = catalogue.Read(captions::kSum);
+        return header.empty()  ? std::string(english)
+               : label.empty() ? header
+                               : label + " " + header;
+    };
     PageReport report;
     report.grids.push_back(
         {"selections",
-         "PARLAY BETTING",
+         catalogue.Read(page_names::kParlay),
          &sheet.selections,
          {},
          {"Banker", "Odds", "Result", "System", "Stake", "Bets", "Staked", "Return", "Profit"},
          false});
-    report.boxes = {{"total_staked", "Sum staked", &sheet.total_staked},
-                    {"total_returned", "Sum returned", &sheet.total_returned},
-                    {"total_profit", "Sum of profits", &sheet.total_profit}};
+    report.boxes = {
+        {"total_staked", sum(ParlaySheet::kTotalStakeCol, "Sum staked"), &sheet.total_staked},
+        {"total_returned", sum(ParlaySheet::kReturnCol, "Sum returned"), &sheet.total_returned},
+        {"total_profit", sum(ParlaySheet::kProfitCol, "Sum of profits"), &sheet.total_profit}};
     return report;
 }
 
@@ -203,7 +214,7 @@ int RunParlay(CalcSession& session) {
     if (!session.Failed()) {
         StakeCalculateSave(session, sheet, calculate);
     }
-    return session.Finish(SheetReport(sheet));
+    return session.Finish(SheetReport(sheet, session.Captions()));
 }
 
 }  // namespace

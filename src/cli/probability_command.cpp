@@ -5,6 +5,7 @@
 #include "cli/calc_command.h"
 #include "cli/calc_session.h"
 #include "cli/subcommand.h"
+#include "core/i18n/page_names.h"
 #include "core/markets/probability_page.h"
 #include "core/numeric/key_filter.h"
 
@@ -78,16 +79,18 @@ void FillPage(CalcSession& session, ProbabilityPage& page) {
     }
 }
 
-void AddValueBoxes(PageReport& report, const ProbabilityPage& page, const TextBox& method) {
+void AddValueBoxes(PageReport& report, const ProbabilityPage& page, const TextBox& method,
+                   const Catalogue& catalogue) {
+    const auto T = [&](const CatalogueText& text) { return catalogue.Read(text); };
     report.boxes.insert(
         report.boxes.end(),
-        {{"method", captions::kMethod.fallback, &method},
-         {"parameter", captions::kParameter.fallback, &page.parameter},
-         {"range_note", captions::kProbabilityRow.fallback, &page.range_note},
-         {"bankroll", captions::kBankroll.fallback, &page.bankroll},
-         {"kelly_fraction", captions::kKellyFraction.fallback, &page.kelly_fraction},
-         {"total_stake_percent", captions::kTotalStakePercent.fallback, &page.total_stake_percent},
-         {"growth_percent", captions::kGrowthPercent.fallback, &page.growth_percent}});
+        {{"method", T(captions::kMethod), &method},
+         {"parameter", T(captions::kParameter), &page.parameter},
+         {"range_note", T(captions::kProbabilityRow), &page.range_note},
+         {"bankroll", T(captions::kBankroll), &page.bankroll},
+         {"kelly_fraction", T(captions::kKellyFraction), &page.kelly_fraction},
+         {"total_stake_percent", T(captions::kTotalStakePercent), &page.total_stake_percent},
+         {"growth_percent", T(captions::kGrowthPercent), &page.growth_percent}});
 }
 
 int RunProbability(CalcSession& session) {
@@ -96,26 +99,26 @@ int RunProbability(CalcSession& session) {
     FillPage(session, page);
     session.Run([&] { CalculateProbability(page, session.Page(), session.Captions()); });
 
+    const auto T = [&](const CatalogueText& text) { return session.Captions().Read(text); };
     // Without the method and the value rows the page prints as it always has.
     const bool value = AsksForValue(session.Request());
     TextGrid book = page.outcomes;
     if (!value) {
         book.SetRowCount(ProbabilityPage::kFairOddsRow);
     }
-    std::vector<std::string> rows = {"", captions::kOddsRow.fallback,
-                                     captions::kProbabilityRow.fallback};
+    std::vector<std::string> rows = {"", T(captions::kOddsRow), T(captions::kProbabilityRow)};
     if (value) {
-        rows.insert(rows.end(), {captions::kFairOddsRow.fallback, captions::kOfferedRow.fallback,
-                                 captions::kEdgeRow.fallback, captions::kStakeRow.fallback});
+        rows.insert(rows.end(), {T(captions::kFairOddsRow), T(captions::kOfferedRow),
+                                 T(captions::kEdgeRow), T(captions::kStakeRow)});
     }
     PageReport report;
-    report.grids.push_back({"outcomes", "PROBABILITY", &book, rows, {}, true});
-    report.boxes = {{"margin", captions::kMargin.fallback, &page.margin},
-                    {"return_percent", captions::kReturnPercent.fallback, &page.return_percent},
-                    {"ganiota_percent", captions::kCutPercent.fallback, &page.cut_percent}};
+    report.grids.push_back({"outcomes", T(page_names::kProbability), &book, rows, {}, true});
+    report.boxes = {{"margin", T(captions::kMargin), &page.margin},
+                    {"return_percent", T(captions::kReturnPercent), &page.return_percent},
+                    {"ganiota_percent", T(captions::kCutPercent), &page.cut_percent}};
     const TextBox method{std::string(MethodKey(page.method)), std::nullopt};
     if (value) {
-        AddValueBoxes(report, page, method);
+        AddValueBoxes(report, page, method, session.Captions());
     }
     const int status = session.Finish(std::move(report));
     // A bankroll, fraction or price the value rows cannot use is said in a

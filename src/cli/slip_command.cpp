@@ -7,6 +7,7 @@
 #include "cli/subcommand.h"
 #include "core/base/operation_error.h"
 #include "core/slip/bet_settlement.h"
+#include "core/slip/bet_slip_page.h"
 #include "core/slip/slip_input.h"
 
 namespace orvanta {
@@ -105,12 +106,16 @@ FigureBoxes SlipFigures(CalcSession& session) {
     const SlipFraction stake = ReadSlipStake(request.slip_stake.value_or(""), sep, catalogue);
     const SlipSettlement s = SettleSlip(legs, folds, stake, request.slip_each_way);
     FigureBoxes figures;
-    figures.Add("bets", "Bets", std::to_string(s.bets));
-    figures.Add("total_stake", "Total stake", MoneyText(s.total_stake, sep));
-    figures.Add("total_return", "Return", MoneyText(s.total_return, sep));
-    figures.Add("profit", "Profit", MoneyText(s.profit, sep));
-    figures.Add("win_return", "Win return", MoneyText(s.win_return, sep));
-    figures.Add("place_return", "Place return", MoneyText(s.place_return, sep));
+    namespace captions = bet_slip_captions;
+    figures.Add("bets", catalogue.Read(captions::kBets), std::to_string(s.bets));
+    figures.Add("total_stake", catalogue.Read(captions::kTotalStake),
+                MoneyText(s.total_stake, sep));
+    figures.Add("total_return", catalogue.Read(captions::kTotalReturn),
+                MoneyText(s.total_return, sep));
+    figures.Add("profit", catalogue.Read(captions::kProfit), MoneyText(s.profit, sep));
+    figures.Add("win_return", catalogue.Read(captions::kWinReturn), MoneyText(s.win_return, sep));
+    figures.Add("place_return", catalogue.Read(captions::kPlaceReturn),
+                MoneyText(s.place_return, sep));
     return figures;
 }
 

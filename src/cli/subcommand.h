@@ -26,6 +26,7 @@ struct ParlaySelectionArg {
 // every subcommand; the rest only by the subcommand that owns them.
 struct CalcRequest {
     std::optional<char> separator;
+    bool greek = false;  // --lang gr: the Greek catalogue's captions and messages
     bool json = false;
 
     // Texts typed into the page's grid, one per cell in the page's order.

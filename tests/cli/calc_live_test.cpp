@@ -90,7 +90,8 @@ protected:
     }
 
     CoreScene scene;
-    Catalogue catalogue;
+    // The catalogue orvanta-calc speaks by default.
+    Catalogue catalogue{std::string(ORVANTA_RESOURCES_DIR) + "/" + kEnglishCatalogue};
     LiveLedger ledger;
 };
 
@@ -108,14 +109,14 @@ TEST_P(CalcLiveTest, ARecordSavedByTheWindowShowsWhatTheWindowShowed) {
     ASSERT_EQ(output.status, 0) << output.err;
     // The suggestion panel's words, as the window shows them beside its figures.
     EXPECT_EQ(output.ErrLines(), SuggestionNotes(ledger.Page(), catalogue));
-    EXPECT_EQ(output.ErrLines(), Texts{"Gia Pithanon: The other outcomes lose nothing already"});
+    EXPECT_EQ(output.ErrLines(), Texts{"For probable: The other outcomes lose nothing already"});
     const auto json = testing::ParseJson(output.out);
 
     const auto rows = GridRows(json, "positions");
     EXPECT_EQ(rows, WindowSheet());
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (Texts{"Agora", "", "", "", "Sell", "", "", "", "Status", "", ""}));
-    EXPECT_EQ(rows[1], (Texts{"1", "X", "2", "Poso", "1", "X", "2", "Poso", "1", "X", "2"}));
+    EXPECT_EQ(rows[0], (Texts{"Back", "", "", "", "Lay", "", "", "", "Status", "", ""}));
+    EXPECT_EQ(rows[1], (Texts{"1", "X", "2", "Stake", "1", "X", "2", "Stake", "1", "X", "2"}));
     EXPECT_EQ(rows[2], S({"2", "", "", "10", "", "", "", "", "20", "-10", "-10"}));
     EXPECT_EQ(rows[3], S({"", "", "", "", "1.5", "", "", "20", "-30", "20", "20"}));
     EXPECT_EQ(rows[4], S({"", "3.4", "", "5", "", "", "", "", "-5", "17", "-5"}));
@@ -166,37 +167,38 @@ TEST_P(CalcLiveTest, Table) {
     const std::string record = RecordFromWindow();
     const auto output = Run({"live", record});
     EXPECT_EQ(output.status, 0);
-    EXPECT_EQ(output.out, S("Live positions\n"
-                            "Agora                Sell              Status\n"
-                            "1      X    2  Poso  1     X  2  Poso  1       X    2\n"
-                            "2              10                      20      -10  -10\n"
-                            "                     1.5         20    -30     20   20\n"
-                            "       3.4     5                       -5      17   -5\n"
+    // The window's captions, from the English catalogue.
+    EXPECT_EQ(output.out, S("Live Orvanta\n"
+                            "Back                 Lay               Status\n"
+                            "1     X    2  Stake  1    X  2  Stake  1       X    2\n"
+                            "2             10                       20      -10  -10\n"
+                            "                     1.5        20     -30     20   20\n"
+                            "      3.4     5                        -5      17   -5\n"
                             "\n"
-                            "Game Wager 1     -10\n"
-                            "Game Wager X     5\n"
-                            "Game Wager 2     0\n"
-                            "Return 1         -15\n"
-                            "Return X         27\n"
-                            "Return 2         5\n"
-                            "Result 1         -5\n"
-                            "Result X         22\n"
-                            "Result 2         5\n"
-                            "Current odds 1   1.85\n"
-                            "Current odds X   3.40\n"
-                            "Current odds 2   4.20\n"
-                            "Probability 1    50.39\n"
-                            "Probability X    27.42\n"
-                            "Probability 2    22.2\n"
-                            "Ganiota          6.78\n"
-                            "Green up 1       14.59\n"
-                            "Green up X       0\n"
-                            "Green up 2       4.05\n"
-                            "Green up result  3.35\n"
-                            "Let run 1        0\n"
-                            "Let run X        0\n"
-                            "Let run 2        0\n"
-                            "Let run result   -5     [red]\n"));
+                            "Game Wager 1         -10\n"
+                            "Game Wager X         5\n"
+                            "Game Wager 2         0\n"
+                            "Return 1             -15\n"
+                            "Return X             27\n"
+                            "Return 2             5\n"
+                            "Result 1             -5\n"
+                            "Result X             22\n"
+                            "Result 2             5\n"
+                            "Live odds 1          1.85\n"
+                            "Live odds X          3.40\n"
+                            "Live odds 2          4.20\n"
+                            "Probability 1        50.39\n"
+                            "Probability X        27.42\n"
+                            "Probability 2        22.2\n"
+                            "Book cut             6.78\n"
+                            "For positive 1       14.59\n"
+                            "For positive X       0\n"
+                            "For positive 2       4.05\n"
+                            "For positive Result  3.35\n"
+                            "For probable 1       0\n"
+                            "For probable X       0\n"
+                            "For probable 2       0\n"
+                            "For probable Result  -5     [red]\n"));
 }
 
 // The suggestion panel's rows as boxes, net of the commission given; a row
@@ -257,7 +259,7 @@ TEST_P(CalcLiveTest, MethodAndTheLossRemarkAsInTheWindow) {
     EXPECT_EQ(BoxTexts(shin, {"probability_1", "probability_x"}), S(Texts{"51.31", "27.09"}));
     EXPECT_EQ(BoxTexts(shin, {"hedge_sure_result"}), S(Texts{"-0.65"}));
     EXPECT_EQ(shin["messages"].Texts(),
-              Texts{"Gia Thetika: A loss is the best that can be locked in"});
+              Texts{"For positive: A loss is the best that can be locked in"});
     EXPECT_EQ(Run({"live", "--method", "fair", game}).status, 2);
 }
 

@@ -82,11 +82,11 @@ TEST_P(CalcMarketsTest, ArbitrageTable) {
                             "Wager    1.72  2.39\n"
                             "Win Pay  4.3   4.3\n"
                             "\n"
-                            "Wager Multiplay  1\n"
-                            "Win Pay          0\n"
-                            "Total Wager      4.11\n"
-                            "SureProfit %     4.62%  [lime]\n"
-                            "SureProfit       0.19   [lime]\n"));
+                            "Wager Multiplier  1\n"
+                            "Win Pay           0\n"
+                            "Total Wager       4.11\n"
+                            "Sure Profit %     4.62%  [lime]\n"
+                            "Sure Profit       0.19   [lime]\n"));
 }
 
 TEST_P(CalcMarketsTest, Probability) {
@@ -106,9 +106,9 @@ TEST_P(CalcMarketsTest, Probability) {
                            "ODDS           2.10   3.40   3.50\n"
                            "PROBABILITY %  45.09  27.85  27.05\n"
                            "\n"
-                           "MARGIN     5.6\n"
-                           "RETURN %   94.69\n"
-                           "GANIOTA %  5.31\n"));
+                           "MARGIN      5.6\n"
+                           "RETURN %    94.69\n"
+                           "BOOK CUT %  5.31\n"));
 }
 
 TEST_P(CalcMarketsTest, ProbabilityByAMethodWithOfferedPrices) {
@@ -215,7 +215,7 @@ TEST_P(CalcMarketsTest, OddsTable) {
                             "US WHOLE +,-    109    240   240   -333  -333  -140\n"
                             "PROBABILITY(%)  45     28    28    73    73    56\n"
                             "\n"
-                            "GANIOTA  6\n"));
+                            "BOOK CUT %  6\n"));
 }
 
 }  // namespace

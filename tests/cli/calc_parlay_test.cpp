@@ -27,6 +27,9 @@ using Texts = std::vector<std::string>;
 const Texts kExampleArgs = {"parlay", "2.00",    "1.50", "3.00/L",     "--stake",
                             "1=10",   "--stake", "2=10", "--stake=3=5"};
 
+const Texts kEnglishHeader = {"B",    "Odds",   "Result", "System", "Stake/Bet",
+                              "Bets", "Staked", "Return", "Profit"};
+
 class CalcParlayTest : public CalcTest {
 protected:
     CalcParlayTest() : scene(Sep()) {}
@@ -44,7 +47,7 @@ protected:
         grid.SetCell(ParlaySheet::kStakeCol, 1, "10");
         grid.SetCell(ParlaySheet::kStakeCol, 2, "10");
         grid.SetCell(ParlaySheet::kStakeCol, 3, "5");
-        CalculateParlaySheet(sheet, scene.services);
+        CalculateParlaySheet(sheet, scene.services, catalogue);
         return sheet;
     }
 
@@ -52,14 +55,14 @@ protected:
     std::string SaveFromWindow(const ParlaySheet& sheet, const std::string& name) {
         const std::string path = scene.folder.Path() + "Arxeia/" + name;
         scene.prompter.ExpectSaveFile(path);
-        EXPECT_EQ(SaveParlaySheet(sheet, scene.services, 0x3A0007), path);
+        EXPECT_EQ(SaveParlaySheet(sheet, scene.services, 0x3A0007, catalogue), path);
         return path;
     }
 
     void ExpectExampleFigures(const JsonValue& json) const {
         const auto rows = GridRows(json, "selections");
         ASSERT_EQ(rows.size(), 16u);
-        EXPECT_EQ(rows[0], Texts(9, ""));
+        EXPECT_EQ(rows[0], kEnglishHeader);
         EXPECT_EQ(rows[1], S({"", "2.00", "WIN", "1", "10", "3", "30", "35", "5"}));
         EXPECT_EQ(rows[2], S({"", "1.50", "WIN", "2", "10", "3", "30", "30", "0"}));
         EXPECT_EQ(rows[3], S({"", "3.00", "LOST", "3", "5", "1", "5", "0", "-5"}));
@@ -70,7 +73,8 @@ protected:
     }
 
     CoreScene scene;
-    Catalogue catalogue;
+    // The catalogue orvanta-calc speaks by default.
+    Catalogue catalogue{std::string(ORVANTA_RESOURCES_DIR) + "/" + kEnglishCatalogue};
 };
 
 INSTANTIATE_TEST_SUITE_P(BothMarks, CalcParlayTest, ::testing::Values('.', ','),
@@ -96,7 +100,7 @@ TEST_P(CalcParlayTest, ALostBankerLosesEveryCombination) {
     const auto output =
         Run({"parlay", "2.00/B/L", "1.50", "3.00", "--stake", "2=1", "--stake", "3=1", "--json"});
     EXPECT_EQ(output.status, 0) << output.err;
-    EXPECT_EQ(output.ErrLines(), (Texts{"Standart Lost"}));
+    EXPECT_EQ(output.ErrLines(), (Texts{"A banker marked LOST loses every combination"}));
     const auto json = ParseJson(output.out);
     const auto rows = GridRows(json, "selections");
     EXPECT_EQ(Slice(rows[2], 4, 8), (Texts{"1", "2", "2", "0", "-2"}));
@@ -141,26 +145,46 @@ TEST_P(CalcParlayTest, Table) {
     const auto output = Run({"parlay", "2.00", "1.50", "3.00/L", "--stake", "1=10"});
     EXPECT_EQ(output.status, 0);
     EXPECT_EQ(output.out, S("PARLAY BETTING\n"
-                            "Banker  Odds  Result  System  Stake  Bets  Staked  Return  Profit\n"
-                            "[ ]     2.00  WIN     1       10     3     30      35      5\n"
-                            "[ ]     1.50  WIN     2\n"
-                            "[ ]     3.00  LOST    3\n"
-                            "[ ]           WIN     4\n"
-                            "[ ]           WIN     5\n"
-                            "[ ]           WIN     6\n"
-                            "[ ]           WIN     7\n"
-                            "[ ]           WIN     8\n"
-                            "[ ]           WIN     9\n"
-                            "[ ]           WIN     10\n"
-                            "[ ]           WIN     11\n"
-                            "[ ]           WIN     12\n"
-                            "[ ]           WIN     13\n"
-                            "[ ]           WIN     14\n"
-                            "[ ]           WIN     15\n"
+                            "B    Odds  Result  System  Stake/Bet  Bets  Staked  Return  Profit\n"
+                            "[ ]  2.00  WIN     1       10         3     30      35      5\n"
+                            "[ ]  1.50  WIN     2\n"
+                            "[ ]  3.00  LOST    3\n"
+                            "[ ]        WIN     4\n"
+                            "[ ]        WIN     5\n"
+                            "[ ]        WIN     6\n"
+                            "[ ]        WIN     7\n"
+                            "[ ]        WIN     8\n"
+                            "[ ]        WIN     9\n"
+                            "[ ]        WIN     10\n"
+                            "[ ]        WIN     11\n"
+                            "[ ]        WIN     12\n"
+                            "[ ]        WIN     13\n"
+                            "[ ]        WIN     14\n"
+                            "[ ]        WIN     15\n"
                             "\n"
-                            "Sum staked      30\n"
-                            "Sum returned    35\n"
-                            "Sum of profits  5\n"));
+                            "Sum : Staked  30\n"
+                            "Sum : Return  35\n"
+                            "Sum : Profit  5\n"));
+}
+
+// The sheet speaks the catalogue in force, whatever language a file was saved
+// in: English by default, Greek with --lang gr; the JSON names stay.
+TEST_P(CalcParlayTest, CaptionsComeFromTheCatalogueInForce) {
+    const Catalogue greek(std::string(ORVANTA_RESOURCES_DIR) + "/" + kGreekCatalogue);
+    ParlaySheet sheet = WindowExample();
+    CaptionParlaySheet(sheet, greek);
+    const std::string path = SaveFromWindow(sheet, "greek.bet");
+    EXPECT_EQ(GridRows(Json({"parlay", path}), "selections")[0], kEnglishHeader);
+
+    const auto in_greek = Json({"--lang", "gr", "parlay", path});
+    Texts greek_header;
+    for (const CatalogueText& header : parlay_captions::kColumnHeaders) {
+        greek_header.push_back(greek.Read(header));
+    }
+    EXPECT_EQ(GridRows(in_greek, "selections")[0], greek_header);
+    EXPECT_NE(greek_header, kEnglishHeader);
+    EXPECT_EQ(in_greek["boxes"].Keys(), (Texts{"total_staked", "total_returned", "total_profit"}));
+    EXPECT_EQ(Run({"--lang", "fr", "parlay", "2"}).status, 2);
 }
 
 }  // namespace

@@ -167,9 +167,12 @@ TEST_F(CalcStatusTest, MessagesGoToStandardErrorInTheOrderShown) {
     const Case cases[] = {
         {{"arbitrage", "1..5"}, {"Error Value"}},
         {{"arbitrage", "--win-pay", "", "2"}, {"Error Value"}},
-        {{"parlay", "2", "", "3"}, {"Warnig..fill with the odds from the first cell"}},
-        {{"parlay", "2/B/L", "3/L/B"}, {"Standart Lost", "Standart Lost"}},
-        {{"odds", "10", "5", "5", "", "6", "8"}, {"WriteValueFrom  :AWAY TEAM WINS"}},
+        // The English catalogue's words.
+        {{"parlay", "2", "", "3"}, {"Fill in the odds from the first row down, without gaps."}},
+        {{"parlay", "2/B/L", "3/L/B"},
+         {"A banker marked LOST loses every combination",
+          "A banker marked LOST loses every combination"}},
+        {{"odds", "10", "5", "5", "", "6", "8"}, {"Enter a value in  :AWAY TEAM WINS"}},
         {{"live", folder / "bad.lvo"},
          {"Error Value", "Error Value", "Error Value", "Error Value",
           "The current odds must be figures above 1"}},
@@ -212,12 +215,12 @@ TEST_F(CalcStatusTest, JsonCarriesAnyTextALoadedSheetHolds) {
     ParlaySheet sheet;
     ClearParlaySheet(sheet, Catalogue());
     const std::string odd = "\"q\" \\ \x01\t\nΑΠΟΔΟΣΗ €";
-    sheet.selections.SetCell(ParlaySheet::kOddsCol, 0, odd);
+    sheet.selections.SetCell(ParlaySheet::kResultCol, 1, odd);
     SaveGridToFile(sheet.selections, folder / "odd.bet", 0);
 
     const CalcOutput output = RunCalcProgram({"parlay", folder / "odd.bet", "--json"});
     EXPECT_EQ(output.status, 0) << output.err;
-    EXPECT_EQ(GridRows(ParseJson(output.out), "selections")[0][ParlaySheet::kOddsCol], odd);
+    EXPECT_EQ(GridRows(ParseJson(output.out), "selections")[1][ParlaySheet::kResultCol], odd);
 }
 
 // Scripts read the output by these names: a change to any is a new schema.

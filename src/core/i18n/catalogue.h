@@ -6,7 +6,7 @@
 //
 // The file is read afresh at every lookup and never written. Bytes that are
 // valid UTF-8 are taken as UTF-8; anything else is the Windows Greek code page
-// (1253), decoded through ICU. A missing file, section or key gives the default.
+// (1253), read as ICU reads it. A missing file, section or key gives the default.
 
 #include <memory>
 #include <string>

@@ -71,6 +71,9 @@ std::optional<std::string> LoadParlaySheet(ParlaySheet& sheet, Services& service
         return std::nullopt;
     }
     LoadGridFromFile(sheet.selections, *path, GridShape{ParlaySheet::kCols, ParlaySheet::kRows});
+    // A file keeps the header of the language it was saved in; the sheet
+    // speaks the language in force.
+    CaptionParlaySheet(sheet, catalogue);
     CalculateParlaySheet(sheet, services, catalogue);
     return path;
 }

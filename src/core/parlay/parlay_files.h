@@ -44,8 +44,9 @@ std::optional<std::string> SaveParlaySheet(const ParlaySheet& sheet, Services& s
                                            const Catalogue& catalogue = Catalogue());
 
 // Asks for a file in Arxeia, reads it into the sheet (a whole-grid file of
-// another shape than the sheet's is refused before anything changes) and
-// recalculates. The file read, or nothing when the dialog was cancelled.
+// another shape than the sheet's is refused before anything changes), heads it
+// with the catalogue's captions and recalculates. The file read, or nothing when the dialog was
+// cancelled.
 std::optional<std::string> LoadParlaySheet(ParlaySheet& sheet, Services& services,
                                            const Catalogue& catalogue = Catalogue());
 

@@ -3,15 +3,16 @@
 // What the main window's own controls say; the pages caption themselves.
 
 #include "core/i18n/catalogue.h"
+#include "core/i18n/page_names.h"
 
 namespace orvanta::main_window_captions {
 
 inline constexpr CatalogueText kTitle{"FrmMain", "Caption", ""};
-inline constexpr CatalogueText kParlayPage{"FrmMain", "PARLAY_BETTING", "PARLAY_BETTING"};
-inline constexpr CatalogueText kArbitragePage{"FrmMain", "ARBITRAGE", "ARBITRAGE"};
-inline constexpr CatalogueText kProbabilityPage{"FrmMain", "PROBABILITY", "PROBABILITY"};
-inline constexpr CatalogueText kOddsPage{"FrmMain", "ODDS", "ODDS"};
-inline constexpr CatalogueText kBetSlipPage{"FrmMain", "BET_SLIP", "BET SLIP"};
+inline constexpr const CatalogueText& kParlayPage = page_names::kParlay;
+inline constexpr const CatalogueText& kArbitragePage = page_names::kArbitrage;
+inline constexpr const CatalogueText& kProbabilityPage = page_names::kProbability;
+inline constexpr const CatalogueText& kOddsPage = page_names::kOdds;
+inline constexpr const CatalogueText& kBetSlipPage = page_names::kBetSlip;
 inline constexpr CatalogueText kCalculate{"FrmMain", "BtnCalculat", "Calculate"};
 inline constexpr CatalogueText kClear{"FrmMain", "Clear", "Clear"};
 inline constexpr CatalogueText kPrint{"FrmMain", "Print", "Print"};
