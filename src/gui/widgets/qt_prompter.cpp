@@ -107,8 +107,8 @@ bool QtPrompter::AskOkIgnore(const std::string& text) {
 }
 
 void QtPrompter::ShowError(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, m_base_name, ToQt(ErrorReportText(text)),
-                    QMessageBox::Ok, Owner());
+    QMessageBox box(QMessageBox::Critical, m_base_name, StandardErrorText(text), QMessageBox::Ok,
+                    Owner());
     Run(box);
 }
 

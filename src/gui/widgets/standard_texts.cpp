@@ -1,5 +1,7 @@
 #include "gui/widgets/standard_texts.h"
 
+#include "core/base/operation_error.h"
+#include "core/i18n/error_texts.h"
 #include "gui/widgets/qt_convert.h"
 
 namespace orvanta {
@@ -21,6 +23,10 @@ void UseStandardTexts(const Catalogue& catalogue) {
 
 QString StandardText(const CatalogueText& text) {
     return ToQt(OpenCatalogue().Read(text));
+}
+
+QString StandardErrorText(const std::string& text) {
+    return ToQt(ErrorReportText(SpokenErrorText(text, OpenCatalogue())));
 }
 
 }  // namespace orvanta

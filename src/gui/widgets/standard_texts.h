@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include "core/i18n/catalogue.h"
 
 namespace orvanta {
@@ -44,5 +46,8 @@ void UseStandardTexts(const Catalogue& catalogue);
 
 // The text in the language last handed over.
 QString StandardText(const CatalogueText& text);
+
+// An error report's text in that language, where the catalogue has its words.
+QString StandardErrorText(const std::string& text);
 
 }  // namespace orvanta

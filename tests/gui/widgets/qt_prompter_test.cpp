@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "gui/widgets/qt_prompter.h"
+#include "gui/widgets/standard_texts.h"
 
 namespace orvanta {
 
@@ -104,6 +105,23 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.text, shown);
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    }
+
+    // The few fixed reports a user meets in everyday use speak the catalogue's
+    // language; any other stays as raised.
+    void everydayErrorsSpeakTheOpenLanguage() {
+        QtPrompter prompter(QStringLiteral("Orvanta"), QStringLiteral("Orvanta"));
+        UseStandardTexts(Catalogue(std::string(ORVANTA_RESOURCES_DIR) + "/Orvanta_GR.ini"));
+        const QString greek =
+            Answer(QMessageBox::Ok, [&] { prompter.ShowError("Invalid stream format"); }).text;
+        const QString other =
+            Answer(QMessageBox::Ok, [&] { prompter.ShowError("I/O error 5"); }).text;
+        UseStandardTexts(Catalogue());
+        QCOMPARE(greek, QStringLiteral("Μη έγκυρη μορφή αρχείου."));
+        QCOMPARE(other, QStringLiteral("I/O error 5."));
+        const QString english =
+            Answer(QMessageBox::Ok, [&] { prompter.ShowError("Stream read error"); }).text;
+        QCOMPARE(english, QStringLiteral("Stream read error."));
     }
 
     void openManyDialogAcceptsWithItsOwnCaption_data() {
