@@ -1,6 +1,8 @@
 #include "core/slip/bet_slip_page.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "core/base/operation_error.h"
@@ -146,27 +148,49 @@ bool PressSlipCell(BetSlipPage& page, int col, int row, const Catalogue& catalog
     return true;
 }
 
-std::optional<char> FilterSlipKey(int col, char typed, char separator) {
+std::optional<char> FilterSlipKey(int col, char typed, char separator, const std::string& current) {
     const auto number = FilterNumberKey(typed, separator);
     const bool control =
         number && (*number == kKeyBackspace || *number == kKeyTab || *number == kKeyEnter);
-    const bool digit = typed >= '0' && typed <= '9';
-    if (control || digit) {
+    if (control) {
         return typed;
     }
+    const auto has = [&](auto test) { return std::any_of(current.begin(), current.end(), test); };
+    const bool mark = has([](char c) { return c == '.' || c == ','; });
+    const bool slash = current.find('/') != std::string::npos;
+    const bool letter = has([](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    const bool digit = typed >= '0' && typed <= '9';
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
     switch (col) {
-        case P::kOddsCol:
-            if (typed == '/' || lower == 'e' || lower == 'v' || lower == 'n' || lower == 's') {
-                return typed;
+        case P::kOddsCol: {
+            // A price is decimal (one mark), fractional (one "/") or "evens":
+            // what could not end as one of them is not taken.
+            if (digit) {
+                return letter ? std::nullopt : std::optional<char>(typed);
             }
-            return number;
+            if (typed == '/') {
+                return mark || slash || letter ? std::nullopt : std::optional<char>(typed);
+            }
+            if (number) {
+                return mark || slash || letter ? std::nullopt : number;
+            }
+            std::string word;
+            for (const char c : current + lower) {
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            return std::string_view("evens").substr(0, word.size()) == word
+                       ? std::optional<char>(typed)
+                       : std::nullopt;
+        }
         case P::kRule4Col:
-            return number;
+            return FilterSingleMarkKey(typed, separator, current);
         case P::kTermsCol:
-            return typed == '/' ? std::optional<char>(typed) : std::nullopt;
+            if (typed == '/') {
+                return slash ? std::nullopt : std::optional<char>(typed);
+            }
+            return digit ? std::optional<char>(typed) : std::nullopt;
         default:
-            return std::nullopt;
+            return digit ? std::optional<char>(typed) : std::nullopt;
     }
 }
 

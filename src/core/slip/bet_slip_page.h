@@ -100,9 +100,11 @@ bool SlipIsTypedCell(int col, int row);
 // other cell is left to the grid, and false.
 bool PressSlipCell(BetSlipPage& page, int col, int row, const Catalogue& catalogue);
 
-// What a typed key becomes in a cell of column `col`: digits everywhere;
-// the decimal marks (as the user's separator) in the odds and the Rule 4;
-// "/" in the odds and the terms; the letters of "evens" in the odds.
-std::optional<char> FilterSlipKey(int col, char typed, char separator);
+// What a typed key becomes in a cell of column `col` holding `current`: digits
+// everywhere; one decimal mark (as the user's separator) in the odds and the
+// Rule 4; one "/" in the odds and the terms; "evens", letter by letter, in
+// the odds. A price takes only what could still make it one: "1.2.3" and
+// "2.5.53n" never get in, typed or pasted.
+std::optional<char> FilterSlipKey(int col, char typed, char separator, const std::string& current);
 
 }  // namespace orvanta

@@ -75,9 +75,10 @@ void BetSlipTab::BindGrid() {
     m_grid->SetTabWalksCells(true);
     m_grid->SetCellActivated(
         [this](int col, int row) { return PressSlipCell(m_page, col, row, m_catalogue); });
-    m_grid->SetKeyFilter([this](char typed, const std::string&) {
-        return FilterSlipKey(m_grid->CurrentCol(), typed, m_services.separator);
+    m_grid->SetKeyFilter([this](char typed, const std::string& current) {
+        return FilterSlipKey(m_grid->CurrentCol(), typed, m_services.separator, current);
     });
+    m_grid->SetDeleteEmptiesCell(true);
     // Enter goes down the column the user fills, from the last leg to the first.
     m_grid->SetEnterRule(
         [](int col, int row, const std::string&) -> std::optional<std::pair<int, int>> {

@@ -85,6 +85,9 @@ public:
     // Tab and Shift+Tab walk the cells that may become current, in reading
     // order, and leave the grid only past the last (or before the first).
     void SetTabWalksCells(bool walks) { m_tab_walks_cells = walks; }
+    // Delete on a closed cell that may be edited empties it, as an edit that
+    // leaves it empty would (checked by the page and ended like one).
+    void SetDeleteEmptiesCell(bool empties) { m_delete_empties_cell = empties; }
 
     void SetGridLineColour(const QColor& colour);
     void SetCanEdit(std::function<bool(int col, int row)> can_edit);
@@ -236,6 +239,7 @@ private:
     bool m_keeps_rows_in_view = false;
     bool m_keyboard_move = false;
     bool m_tab_walks_cells = false;
+    bool m_delete_empties_cell = false;
     bool m_widths_check_queued = false;
     int m_resize_col = -1;
     int m_resize_origin = 0;

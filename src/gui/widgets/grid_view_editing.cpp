@@ -48,6 +48,14 @@ bool GridView::TakeEditingKey(QKeyEvent* event) {
         RunEnterRule(CurrentCellText());
         return true;
     }
+    if (m_delete_empties_cell && event->key() == Qt::Key_Delete &&
+        event->modifiers() == Qt::NoModifier) {
+        if (FilteredLineEdit* editor = OpenCurrentCell()) {
+            editor->clear();
+            EndEditing();
+        }
+        return true;
+    }
     // Without a filter, Qt opens the editor with the key itself (or flips a
     // check box with Space, or looks for a cell that starts with the key). A
     // filtered key has no use on a cell that cannot be edited: looking for a

@@ -109,15 +109,38 @@ TEST_F(BetSlipPageTest, WhatCannotBeSettledIsSaidAndShowsNoFigure) {
 }
 
 TEST_F(BetSlipPageTest, KeysReachOnlyTheCellsThatTakeThem) {
-    EXPECT_EQ(FilterSlipKey(P::kOddsCol, '/', '.'), '/');
-    EXPECT_EQ(FilterSlipKey(P::kOddsCol, 'E', '.'), 'E');
-    EXPECT_EQ(FilterSlipKey(P::kOddsCol, ',', '.'), '.');
-    EXPECT_EQ(FilterSlipKey(P::kOddsCol, 'x', '.'), std::nullopt);
-    EXPECT_EQ(FilterSlipKey(P::kTermsCol, '/', '.'), '/');
-    EXPECT_EQ(FilterSlipKey(P::kTermsCol, '.', '.'), std::nullopt);
-    EXPECT_EQ(FilterSlipKey(P::kTiedCol, '.', '.'), std::nullopt);
-    EXPECT_EQ(FilterSlipKey(P::kRule4Col, '.', ','), ',');
-    EXPECT_EQ(FilterSlipKey(P::kTiedCol, '7', '.'), '7');
+    const struct {
+        int col;
+        const char* current;
+        char typed;
+        char separator;
+        std::optional<char> taken;
+    } cases[] = {
+        {P::kOddsCol, "5", '/', '.', '/'},
+        {P::kOddsCol, "", 'E', '.', 'E'},
+        {P::kOddsCol, "2", ',', '.', '.'},
+        {P::kOddsCol, "", 'x', '.', std::nullopt},
+        {P::kTermsCol, "1", '/', '.', '/'},
+        {P::kTermsCol, "", '.', '.', std::nullopt},
+        {P::kTiedCol, "", '.', '.', std::nullopt},
+        {P::kRule4Col, "", '.', ',', ','},
+        {P::kTiedCol, "", '7', '.', '7'},
+        // What could no longer make a price stays out.
+        {P::kOddsCol, "1.2", '.', '.', std::nullopt},
+        {P::kOddsCol, "2.5", '/', '.', std::nullopt},
+        {P::kOddsCol, "5/2", '/', '.', std::nullopt},
+        {P::kOddsCol, "5/2", '.', '.', std::nullopt},
+        {P::kOddsCol, "2.5", 'n', '.', std::nullopt},
+        {P::kOddsCol, "ev", 'e', '.', 'e'},
+        {P::kOddsCol, "ev", '5', '.', std::nullopt},
+        {P::kOddsCol, "ev", 'x', '.', std::nullopt},
+        {P::kRule4Col, "2,5", ',', ',', std::nullopt},
+        {P::kTermsCol, "1/4", '/', '.', std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FilterSlipKey(c.col, c.typed, c.separator, c.current), c.taken)
+            << c.col << " " << c.current << " + " << c.typed;
+    }
     EXPECT_TRUE(SlipIsTypedCell(P::kTermsCol, 15));
     EXPECT_FALSE(SlipIsTypedCell(P::kResultCol, 1));
     EXPECT_FALSE(SlipIsTypedCell(P::kLegCol, 1));

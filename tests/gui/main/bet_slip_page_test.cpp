@@ -2,7 +2,9 @@
 // main window as a user works them.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QTabWidget>
 #include <QTest>
 
@@ -136,6 +138,30 @@ private slots:
         // Letters other than those of "evens" never reach an odds cell.
         TypeInto(scene.Slip()->Grid(), S::kOddsCol, 2, QStringLiteral("x2"));
         QCOMPARE(CellText(scene.Slip()->Page().legs, S::kOddsCol, 2), QStringLiteral("2"));
+    }
+
+    // A cell takes only what could still make a price, typed or pasted, as
+    // the other grids do; Delete empties it.
+    void aCellTakesOnlyAPriceAndDeleteEmptiesIt() {
+        Scene scene;
+        QVERIFY(scene.Show(MainWindow::kBetSlip));
+        GridView* grid = scene.Slip()->Grid();
+        const TextGrid& legs = scene.Slip()->Page().legs;
+        TypeInto(grid, S::kOddsCol, 1, QStringLiteral("1.2.3"));
+        QCOMPARE(CellText(legs, S::kOddsCol, 1), QStringLiteral("1.23"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("2.5.53n"));
+        grid->SetCurrentCell(S::kOddsCol, 2);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        testing::PressKey(Qt::Key_Return);
+        QCOMPARE(CellText(legs, S::kOddsCol, 2), QStringLiteral("2.553"));
+        TypeInto(grid, S::kRule4Col, 1, QStringLiteral("2,5,5"));
+        QCOMPARE(CellText(legs, S::kRule4Col, 1), QStringLiteral("2.55"));
+
+        grid->SetCurrentCell(S::kOddsCol, 1);
+        testing::PressKey(Qt::Key_Delete);
+        QVERIFY(!grid->IsEditing());
+        QCOMPARE(CellText(legs, S::kOddsCol, 1), QString());
+        QCOMPARE(CellText(legs, S::kOddsCol, 2), QStringLiteral("2.553"));
     }
 
     // The named system fills the stakes a user would type (Yankee over four:
