@@ -251,6 +251,9 @@ QWidget* ParlayTab::FirstInput() const {
 void ParlayTab::Clear() {
     ClearParlaySheet(m_sheet, m_catalogue);
     m_controls.Boxes().Show();
+    // The system and its unit are what the page shows too.
+    m_system->setCurrentIndex(-1);
+    m_unit->clear();
 }
 
 void ParlayTab::Calculate() {

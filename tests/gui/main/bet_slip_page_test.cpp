@@ -205,6 +205,12 @@ private slots:
                 QCOMPARE(CellText(sheet, col, row), CellText(before.selections, col, row));
             }
         }
+
+        // Clear clears what the page shows: the system and its unit too.
+        scene.Parlay()->Clear();
+        QCOMPARE(scene.Parlay()->SystemChoice()->currentIndex(), -1);
+        QCOMPARE(Find<QLineEdit>(*scene.window, ParlayControls(), "unit")->text(), QString());
+        QCOMPARE(CellText(sheet, P::kOddsCol, 1), QString());
     }
 };
 
