@@ -472,7 +472,7 @@ private slots:
         QTest::mouseClick(scene.Button("delete_game"), Qt::LeftButton);
         scene.ClickListRow(1);
         scene.gui.prompter.ExpectMessage(
-            "Only one odds value (buy or sell) and one stake are allowed per row");
+            "Only one odds value (back or lay) and one stake are allowed per row");
         scene.TypeCell(0, 2, QStringLiteral("2"));
         scene.TypeCell(1, 2, QStringLiteral("3"));
         QVERIFY(scene.gui.prompter.AllShown());
