@@ -259,7 +259,9 @@ TEST_P(CalcLiveTest, MethodAndTheLossRemarkAsInTheWindow) {
     EXPECT_EQ(BoxTexts(shin, {"probability_1", "probability_x"}), S(Texts{"51.31", "27.09"}));
     EXPECT_EQ(BoxTexts(shin, {"hedge_sure_result"}), S(Texts{"-0.65"}));
     EXPECT_EQ(shin["messages"].Texts(),
-              Texts{"For positive: A loss is the best that can be locked in"});
+              (Texts{"For positive: A loss is the best that can be locked in",
+                     "For probable: This leaves the likeliest outcome less than the upper row "
+                     "locks in"}));
     EXPECT_EQ(Run({"live", "--method", "fair", game}).status, 2);
 }
 

@@ -116,6 +116,15 @@ Hedge GreenUp(const Outcomes& results, const Outcomes& net_odds) {
         hedge.stakes[k] = Round2(CheckedFinite((best - results[k]) / net_odds[k]));
     }
     hedge.results = ResultsWith(results, net_odds, hedge.stakes);
+    // Within a cent of level is level: when every result is within a cent of
+    // one figure (the largest and smallest two cents apart at most), backs in
+    // whole cents only move money around. Greened up once, a position is left
+    // at 3.3515, 3.36 and 3.37, and another 0.01 back made its worst case 3.35.
+    const auto [low, high] = std::minmax_element(results.begin(), results.end());
+    if (*high - *low <= 0.02 + 1e-9) {
+        hedge.stakes = Outcomes{};
+        hedge.results = results;
+    }
     return hedge;
 }
 

@@ -28,8 +28,10 @@ struct Hedge {
 
 // Green up: the backs that make every outcome's result the same, the largest
 // result W less the backs: s_k = (W - R_k) / e_k, none on the outcome that has
-// W already. `net_odds` above 1. Throws OperationError("Floating point
-// overflow") when a figure leaves the double range.
+// W already. No backs at all when every result is within a cent of one
+// figure: the position is as level as backs in cents can make it.
+// `net_odds` above 1. Throws OperationError("Floating point overflow") when a
+// figure leaves the double range.
 Hedge GreenUp(const Outcomes& results, const Outcomes& net_odds);
 
 // Let `likely` (0, 1 or 2) run: the backs on the two other outcomes, of the

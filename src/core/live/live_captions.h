@@ -103,6 +103,9 @@ inline constexpr CatalogueText kLeastLoss{"FrmLiveOrvanta", "LeastLoss",
                                           "A loss is the best that can be locked in"};
 inline constexpr CatalogueText kOthersCovered{"FrmLiveOrvanta", "OthersCovered",
                                               "The other outcomes lose nothing already"};
+inline constexpr CatalogueText kWorseThanSure{
+    "FrmLiveOrvanta", "WorseThanSure",
+    "This leaves the likeliest outcome less than the upper row locks in"};
 inline constexpr CatalogueText kCannotCover{
     "FrmLiveOrvanta", "CannotCover", "No back stakes at these odds cover the other outcomes"};
 inline constexpr CatalogueText kNothingToAdd{"FrmLiveOrvanta", "NothingToAdd",

@@ -106,9 +106,13 @@ void LiveLedger::DeleteGame() {
 }
 
 void LiveLedger::ClearOddsPanel() {
+    // The status boxes too: a game no longer loaded would pass for the next.
     for (TextBox* box :
          {&m_page.probability_1, &m_page.probability_x, &m_page.probability_2, &m_page.odds_1,
-          &m_page.odds_x, &m_page.odds_2, &m_page.bookmaker_cut, &m_page.method_parameter}) {
+          &m_page.odds_x, &m_page.odds_2, &m_page.bookmaker_cut, &m_page.method_parameter,
+          &m_page.return_1, &m_page.return_x, &m_page.return_2, &m_page.game_wager_1,
+          &m_page.game_wager_x, &m_page.game_wager_2, &m_page.result_1, &m_page.result_x,
+          &m_page.result_2}) {
         box->text.clear();
         box->colour.reset();
     }

@@ -101,13 +101,6 @@ void ClearPositionSheet(PositionSheet& sheet, const Catalogue& catalogue) {
     }
     WriteHeader(grid, kBuyAmountCol, 1, stake);
     WriteHeader(grid, kSellAmountCol, 1, stake);
-    // The status of positions no longer there would pass for the sheet's.
-    for (const auto& boxes : {Returns(sheet), GameWagers(sheet), Results(sheet)}) {
-        for (TextBox* box : boxes) {
-            box->text.clear();
-            box->colour.reset();
-        }
-    }
 }
 
 void CompactRows(PositionSheet& sheet) {

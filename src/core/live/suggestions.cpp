@@ -196,6 +196,14 @@ void CalculateSuggestions(SuggestionPanel& panel, const PositionSheet& sheet,
         ShowOrSayWhy(ProbableRow(panel), panel.probable_note,
                      [&] { ShowLetRun(panel, *results, net_odds, *likely, sep, catalogue); });
     }
+    // Letting the likeliest run can leave it less than greening up locks in
+    // whatever happens (after a loss is locked in, most often): the lower row
+    // says so rather than pass for the better way out.
+    const auto sure = ParseNumberText(panel.sure_result.text, sep);
+    const auto probable = ParseNumberText(panel.probable_result.text, sep);
+    if (sure && probable && *probable < *sure && panel.probable_note.text.empty()) {
+        panel.probable_note.text = catalogue.Read(captions::kWorseThanSure);
+    }
 }
 
 std::vector<SuggestedBack> SureBacks(const SuggestionPanel& panel, const CurrentOddsPanel& odds,

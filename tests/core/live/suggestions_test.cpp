@@ -51,7 +51,8 @@ const PositionCase kPositions[] = {
     // 6.25, 2 20 / 2.6 = 7.69; 2 then gives -10 + 19.994 - 13.94 = -3.946, the
     // least loss. Lower: "2" is the likeliest; "1" stays at 10 - 4.55, X needs
     // 10 / 2.2 = 4.55, and "2" then loses 10 + 4.55.
-    {"Drifted", {"2|||10"}, "3|3.2|2.6", "", "0|6.25|7.69|-3.95", "LeastLoss", "0|4.55|0|-14.55", ""},
+    // Letting "2" run leaves it less than greening up locks in: the row says so.
+    {"Drifted", {"2|||10"}, "3|3.2|2.6", "", "0|6.25|7.69|-3.95", "LeastLoss", "0|4.55|0|-14.55", "WorseThanSure"},
     // Backed "1" at 2.5 for 10 and laid "2" at 3 for 10: 25, 0, -30. X 25 / 3.3 =
     // 7.58, 2 55 / 3.6 = 15.28; "1" then gives 25 - 22.86. Lower: X 6.03, 2
     // 13.86 (X 6.02 and 6.01 leave X short; 6.04 costs 19.91); 25 - 19.89.
@@ -97,7 +98,8 @@ std::string Note(const TextBox& note) {
     // The table names notes by their catalogue key.
     for (const CatalogueText* text :
          {&captions::kLeastLoss, &captions::kPositionLevel, &captions::kOthersCovered,
-          &captions::kCannotCover, &captions::kCommissionRange, &captions::kOddsAboveOne}) {
+          &captions::kCannotCover, &captions::kCommissionRange, &captions::kOddsAboveOne,
+          &captions::kWorseThanSure}) {
         if (note.text == text->fallback) {
             return text->key;
         }
@@ -164,6 +166,21 @@ TEST(Hedge, RoundedStakesGiveWhatIsShown) {
         }
         EXPECT_EQ(run->stakes[static_cast<std::size_t>(likely)], 0);
     }
+}
+
+// Greened up once, a position is as level as cents make it: the upper row
+// suggests nothing more, where it offered another 0.01 back that lowered the
+// worst case from 3.3515 to 3.35.
+TEST(Hedge, WithinACentOfLevelIsLevel) {
+    const Outcomes odds = {1.85, 3.4, 4.2};
+    const Hedge up = GreenUp({-5, 22, 5}, odds);
+    for (const Outcomes& after : {up.results, Outcomes{3.35, 3.36, 3.37}, Outcomes{0, 0, 0.015}}) {
+        const Hedge again = GreenUp(after, odds);
+        EXPECT_EQ(again.stakes, Outcomes{});
+        EXPECT_EQ(again.results, after);
+    }
+    // Three cents apart, a back is still worth a cent.
+    EXPECT_NE(GreenUp({0, 0.02, 0.03}, {2, 2, 2}).stakes, Outcomes{});
 }
 
 // Results at the edge of the double range stop with the program's overflow
