@@ -131,6 +131,7 @@ std::vector<Monkey::Action> LiveWindowMonkey::Actions() {
     return {
         {"key", 30, [this] { PressAKey(); }},
         {"type a figure", 16, [this] { TypeAFigure(); }},
+        {"type a price", 6, [this] { TypeAPrice(); }},
         {"click a game", 8, [this] { ClickAGame(); }},
         {"click a cell", 8, [this] { ClickACellOf(Sheet(), false); }},
         {"double click a cell", 3, [this] { ClickACellOf(Sheet(), true); }},
@@ -336,11 +337,44 @@ void LiveWindowMonkey::Check(QStringList& faults) {
 
 // Whatever loaded it (a click, a key, the focus, the list holding one game),
 // the game on the sheet is the one the list shows as current.
+// A price typed into a current-odds box, key by key, as a user types "1.95"
+// over another: whatever the method and whatever the figure on the way ("1",
+// "0"), nothing interrupts it, and the box and the record hold every key.
+void LiveWindowMonkey::TypeAPrice() {
+    Rng& rng = Chance();
+    auto* box = Find<QLineEdit>(*m_window, LiveWindowControls(),
+                                kOddsBoxes[static_cast<std::size_t>(rng.Below(3))]);
+    if (!box || m_window->Ledger().CurrentGameFile().empty()) {
+        Note(QStringLiteral("no game loaded"));
+        return;
+    }
+    static const char* const kPrices[] = {"1.95", "0", "1", "10.5", "1.01", "3.60", "0.5"};
+    const QString price = QString::fromLatin1(kPrices[rng.Below(7)])
+                              .replace(QLatin1Char('.'), QLatin1Char(Separator()));
+    Note(QStringLiteral("%1 into %2").arg(price, box->objectName()));
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    const int boxes_before = Prompter().BoxesShown() + Prompter().ErrorsShown();
+    TypeText(box, price);
+    const int boxes = Prompter().BoxesShown() + Prompter().ErrorsShown() - boxes_before;
+    if (boxes != 0 || box->text() != price) {
+        AddFault(QStringLiteral("typing the price %1 into %2 was cut short: the box holds "
+                                "\"%3\" after %4 box(es)")
+                     .arg(price, box->objectName(), box->text())
+                     .arg(boxes));
+    }
+}
+
 void LiveWindowMonkey::CheckLoadedIsCurrent(QStringList& faults) {
     const std::string& file = m_window->Ledger().CurrentGameFile();
     const int row = List()->CurrentRow();
     const TextGrid& list = m_window->Ledger().Page().game_list;
     if (file.empty()) {
+        // A highlighted game over an empty sheet would pass for the loaded one.
+        if (row >= 1) {
+            faults
+                << QStringLiteral("no game is loaded, yet the list's row %1 is current").arg(row);
+        }
         return;
     }
     if (row < 1 || row >= list.RowCount() || FileNameOf(file) != list.Cell(0, row)) {

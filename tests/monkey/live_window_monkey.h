@@ -42,6 +42,7 @@ private:
     GridView* Sheet() const;
 
     void ClickAGame();
+    void TypeAPrice();
     void DragTheSplitter();
     void ResizeTheWindow();
     void SwitchLanguage();

@@ -13,12 +13,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "core/base/file_io.h"
 #include "core/base/paths.h"
+#include "core/base/quiet_services.h"
 #include "core/markets/odds_page.h"
 #include "core/numeric/key_filter.h"
+#include "core/numeric/number_text.h"
 #include "core/parlay/grid_file.h"
 #include "core/parlay/parlay_files.h"
 #include "core/parlay/parlay_sheet.h"
@@ -459,6 +463,53 @@ void MainWindowMonkey::CheckBetSlip(QStringList& faults) {
     }
 }
 
+// What the page calls sure is no more than any outcome gives: Sure Profit is at
+// most every staked column's Win Pay less the Total Wager. A calculation that
+// stopped with an error report leaves columns beside totals from before, as
+// the page always has; so the page as it stands is worked out again aside,
+// and a clean calculation of it is held to this.
+void MainWindowMonkey::CheckSureProfit(QStringList& faults) {
+    if (!m_window->IsBuilt(MainWindow::kArbitrage)) {
+        return;
+    }
+    struct CountingPrompter : QuietPrompter {
+        int said = 0;
+        void ShowMessage(const std::string&) override { ++said; }
+        void ShowError(const std::string&) override { ++said; }
+    } prompter;
+    QuietPlatform platform;
+    Services services{prompter, platform, Separator()};
+    ArbitragePage page = static_cast<ArbitrageTab*>(m_window->Tab(MainWindow::kArbitrage))->Page();
+    try {
+        CalculateArbitrage(page, services);
+    } catch (const std::exception&) {
+        return;
+    }
+    const char sep = Separator();
+    const auto sure = ParseNumberText(page.sure_profit.text, sep);
+    const auto total = ParseNumberText(page.total_wager.text, sep);
+    if (prompter.said != 0 || !sure || !total) {
+        return;
+    }
+    for (int c = 0; c < ArbitragePage::kOutcomes; ++c) {
+        // A column counts once it is staked.
+        const auto pay = ParseNumberText(page.outcomes.Cell(c, ArbitragePage::kWinPayRow), sep);
+        if (!pay || page.outcomes.Cell(c, ArbitragePage::kWagerRow).empty()) {
+            continue;
+        }
+        // The figures are the cells' own, to the cent and to 15 digits: less than
+        // half a cent either way is the arithmetic's, a cent is a wrong figure.
+        const double slack = std::max(0.005, 1e-13 * std::max(std::fabs(*pay), std::fabs(*total)));
+        if (*sure > *pay - *total + slack) {
+            faults << QStringLiteral("Sure Profit %1 is more than column %2 gives: %3 less %4")
+                          .arg(ToQt(page.sure_profit.text))
+                          .arg(c + 1)
+                          .arg(ToQt(page.outcomes.Cell(c, ArbitragePage::kWinPayRow)))
+                          .arg(ToQt(page.total_wager.text));
+        }
+    }
+}
+
 void MainWindowMonkey::SwitchPage() {
     ShowPage(Chance().Below(Pages()->count()));
 }
@@ -566,6 +617,7 @@ void MainWindowMonkey::Check(QStringList& faults) {
     }
     CheckConverter(faults);
     CheckBetSlip(faults);
+    CheckSureProfit(faults);
     for (const auto& [name, grid] : NumberGrids(*window)) {
         // A check box's cell holds no text: nothing may be typed into it.
         if (grid && grid->IsEditing() &&

@@ -219,6 +219,12 @@ QString Paste(QWidget* target, PastePath path, const QString& text, Rng& rng) {
             QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
             return what;
         case PastePath::kInputMethod: {
+            // Qt keeps a real input method away from a widget that does not
+            // take one (a read-only box); the widget's own refusal is tested
+            // on its own.
+            if (!target->testAttribute(Qt::WA_InputMethodEnabled)) {
+                return what + QStringLiteral(": no input method here");
+            }
             QInputMethodEvent commit;
             commit.setCommitString(text);
             QApplication::sendEvent(target, &commit);

@@ -79,18 +79,25 @@ void CalculateProbabilities(CurrentOddsPanel& panel, Services& services,
 }
 
 void WorkOutProbabilities(CurrentOddsPanel& panel, Services& services, const Catalogue& catalogue) {
+    // Read silently first: a text that is no number ("," alone, on the way to
+    // ",5") would otherwise raise a box in the middle of the typing.
+    bool numbers = true;
+    bool prices = true;
+    for (const TextBox* box : {&panel.odds_1, &panel.odds_x, &panel.odds_2}) {
+        const std::optional<double> odds = ParseNumberText(box->text, services.separator);
+        numbers = numbers && odds;
+        prices = prices && odds && *odds > 1.0;
+    }
     try {
+        if (!numbers) {
+            throw OperationError(catalogue.Read(live_captions::kOddsAboveOne));
+        }
         CalculateProbabilities(panel, services, catalogue);
     } catch (const OperationError&) {
         for (TextBox* box : {&panel.probability_1, &panel.probability_x, &panel.probability_2,
                              &panel.bookmaker_cut, &panel.method_parameter}) {
             box->text.clear();
             box->colour.reset();
-        }
-        bool prices = true;
-        for (const TextBox* box : {&panel.odds_1, &panel.odds_x, &panel.odds_2}) {
-            const std::optional<double> odds = ParseNumberText(box->text, services.separator);
-            prices = prices && odds && *odds > 1.0;
         }
         panel.method_parameter.text =
             catalogue.Read(prices ? live_captions::kMethodNoAnswer : live_captions::kOddsAboveOne);

@@ -215,7 +215,9 @@ std::vector<SuggestedBack> SureBacks(const SuggestionPanel& panel, const Current
         const auto stake = ParseNumberText(stakes[static_cast<std::size_t>(k)]->text, separator);
         const auto price = ParseNumberText(prices[static_cast<std::size_t>(k)]->text, separator);
         if (stake && price && *stake > 0) {
-            backs.push_back({k, NumberToText(*price, separator), NumberToText(*stake, separator)});
+            // Typed into the sheet, as the user would type them: plain digits.
+            backs.push_back(
+                {k, PlainNumberText(*price, separator), PlainNumberText(*stake, separator)});
         }
     }
     return backs;

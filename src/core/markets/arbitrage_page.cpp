@@ -281,36 +281,27 @@ void WriteWagers(ArbitragePage& page, Plan& plan, const Terms& terms, const Page
     }
 }
 
-// Whether the page's terms can leave the outcomes paying different sums: a
-// rounding step, a fixed stake or a commission.
-bool PaysMayDiffer(const Terms& terms) {
-    const bool commission = std::any_of(std::begin(terms.commission), std::end(terms.commission),
-                                        [](double fraction) { return fraction != 0.0; });
-    return terms.step > 0.0 || terms.fixed >= 0 || commission;
-}
-
 // The total wager, and the sure profit in money and per cent, coloured by
-// their sign; then the worst outcome's result. Where the terms leave the pays
-// apart, only the least of them is sure: the sure profit is the worst case
-// (against the last column's pay, as the page always had it, it hung on the
-// columns' order). Without such terms the page's own figure stays, against
-// the last Win Pay.
-void WriteTotals(ArbitragePage& page, const Plan& plan, const Terms& terms,
-                 const PageNumbers& value, char sep, const Catalogue& catalogue) {
+// their sign; then the worst outcome's result. Only the least of the pays is
+// sure: wagers rounded to the cent, a rounding step, a fixed stake or a
+// commission leave the pays apart, and against the last column's pay, as the
+// page once had it, the figure hung on the columns' order and could pass a
+// cent or more above what one outcome gives. With equal pays nothing changes.
+void WriteTotals(ArbitragePage& page, const Plan& plan, const PageNumbers& value, char sep,
+                 const Catalogue& catalogue) {
     const TextGrid& grid = page.outcomes;
     double total = 0.0;
-    double last_win_pay = 0.0;
     double least_win_pay = 0.0;
     bool first = true;
     for (int c = 0; c < A::kOutcomes; ++c) {
         if (!grid.Cell(c, A::kWagerRow).empty()) {
             total += value(grid.Cell(c, A::kWagerRow));
-            last_win_pay = value(grid.Cell(c, A::kWinPayRow));
-            least_win_pay = first ? last_win_pay : std::min(least_win_pay, last_win_pay);
+            const double win_pay = value(grid.Cell(c, A::kWinPayRow));
+            least_win_pay = first ? win_pay : std::min(least_win_pay, win_pay);
             first = false;
         }
     }
-    const double sure_pay = PaysMayDiffer(terms) ? least_win_pay : last_win_pay;
+    const double sure_pay = least_win_pay;
 
     // Each wager is finite as written, but their sum may not be, and an
     // infinite total would give a -100% coloured red before anything stopped.
@@ -387,7 +378,7 @@ void CalculateOutcomes(ArbitragePage& page, Services& services, const Catalogue&
     UseWinPayTarget(page, terms);
     ClearOutcomesWithoutOdds(page.outcomes);
     WriteWagers(page, plan, terms, value, sep);
-    WriteTotals(page, plan, terms, value, sep, catalogue);
+    WriteTotals(page, plan, value, sep, catalogue);
     if (terms.fixed >= 0) {
         ShowFixedStake(page, plan, sep);
     }

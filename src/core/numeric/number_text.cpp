@@ -336,4 +336,42 @@ double Round2(double value) {
     return RoundDecimals(value, 2);
 }
 
+std::string PlainNumberText(double value, char separator) {
+    const std::string text = NumberToText(value, separator);
+    const std::size_t e = text.find('E');
+    if (e == std::string::npos) {
+        return text;
+    }
+    std::string mantissa = text.substr(0, e);
+    const int exponent = std::stoi(text.substr(e + 1));
+    const bool negative = !mantissa.empty() && mantissa.front() == '-';
+    if (negative) {
+        mantissa.erase(0, 1);
+    }
+    // The digits, and how many of them stand before the mark.
+    std::string digits;
+    int whole = 0;
+    bool mark = false;
+    for (const char c : mantissa) {
+        if (c == separator) {
+            mark = true;
+        } else {
+            digits += c;
+            whole += mark ? 0 : 1;
+        }
+    }
+    whole += exponent;
+    std::string plain;
+    if (whole <= 0) {
+        plain = "0" + std::string(1, separator) +
+                std::string(static_cast<std::size_t>(-whole), '0') + digits;
+    } else if (static_cast<std::size_t>(whole) >= digits.size()) {
+        plain = digits + std::string(static_cast<std::size_t>(whole) - digits.size(), '0');
+    } else {
+        plain = digits.substr(0, static_cast<std::size_t>(whole)) + separator +
+                digits.substr(static_cast<std::size_t>(whole));
+    }
+    return (negative ? "-" : "") + plain;
+}
+
 }  // namespace orvanta

@@ -40,6 +40,11 @@ double TextToNumber(const std::string& text, char separator, Prompter& prompter)
 // overflow").
 std::string NumberToText(double value, char separator);
 
+// The same figure in plain digits, never with an exponent ("5.24E300" is 524
+// and 298 zeros, "1.5E-7" is 0.00000015): what a typed cell may hold, for
+// figures the program types into one.
+std::string PlainNumberText(double value, char separator);
+
 inline constexpr int kMaxRoundingDecimals = 15;
 
 // To `decimals` places (0 to 15), exact halves to the even neighbour, as the

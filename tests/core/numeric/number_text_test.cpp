@@ -204,6 +204,26 @@ TEST_P(SeparatorTest, WrittenNumbersReadBackTheSame) {
     }
 }
 
+// What the program types into a cell is digits and one mark, as a user's is.
+TEST_P(SeparatorTest, PlainNumberTextHasNoExponent) {
+    const struct {
+        double value;
+        const char* plain;
+    } cases[] = {{5.2403834274287e20, "524038342742870000000"},
+                 {-1.5e-7, "-0.00000015"},
+                 {1.25e-5, "0.0000125"},
+                 {123456.789, "123456.789"},
+                 {2.5e15, "2500000000000000"},
+                 {0, "0"}};
+    for (const auto& c : cases) {
+        const std::string plain = PlainNumberText(c.value, Sep());
+        EXPECT_EQ(plain, S(c.plain)) << c.value;
+        CoreScene scene(Sep());
+        EXPECT_EQ(TextToNumber(plain, Sep(), scene.prompter), c.value) << plain;
+    }
+    EXPECT_EQ(PlainNumberText(5.2403834274287e300, Sep()).size(), 301u);
+}
+
 TEST_P(SeparatorTest, NormaliseTurnsBothMarksIntoTheSeparator) {
     EXPECT_EQ(NormaliseDecimalMark("", Sep()), "");
     EXPECT_EQ(NormaliseDecimalMark("1.234,5", Sep()), WithSeparator("1.234.5", Sep()));
