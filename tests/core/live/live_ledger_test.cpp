@@ -137,10 +137,11 @@ TEST(GameList, AFolderThatCannotBeMadeKeepsTheWindowShut) {
     }
 }
 
-TEST(GameList, AnEmptyFolderStillAsksAndSavesNothing) {
+TEST(GameList, AnEmptyFolderHasNothingToDeleteAndSavesNothing) {
     LedgerScene w;
     w.Open();
-    w.scene.prompter.ExpectYesNo("Delete game ?", true);
+    // No game loaded: Delete has nothing to ask about, and says to open one.
+    w.scene.prompter.ExpectMessage(live_captions::kOpenGameFirst.fallback);
     w.ledger.DeleteGame();
     EXPECT_TRUE(fs::is_directory(w.scene.folder / kRecordFolderName));
 
@@ -168,7 +169,7 @@ TEST(GameList, CreatedGamesAreListedByStampAndNotLoaded) {
                                         "2008_03_16;00-05;A.lvo", "2008_03_16;00-05;b.lvo"}));
     EXPECT_EQ(w.ReadRecord("2008_03_15;20-45;Home - Away.lvo"), "");
     EXPECT_EQ(w.ledger.CurrentGameFile(), "");
-    EXPECT_EQ(w.ledger.ListRow(), 1);
+    EXPECT_EQ(w.ledger.ListRow(), 0);
 
     // The game made with no name loads like any other.
     w.Select("2008_03_15;09-30;.lvo");
@@ -270,28 +271,35 @@ TEST(GameList, TheSoleGameAndTheFocusedRowLoad) {
     EXPECT_TRUE(w.ledger.LoadSoleGame().empty());
 }
 
-TEST(GameList, TheCurrentRowKeepsItsNumberAndMovesUpWhenTheListShrinks) {
+// The current row is the loaded game's, or none: a refill loads nothing, so
+// it leaves no row current that could pass for a loaded game.
+TEST(GameList, TheCurrentRowIsTheLoadedGamesOrNone) {
     LedgerScene w;
     for (const char* name : {"a.lvo", "b.lvo", "c.lvo", "d.lvo", "e.lvo"}) {
-        w.WriteRecord(name, "");
+        w.WriteRecord(name, "1.5;2;3;\r\n");
     }
     w.Open();
-    EXPECT_EQ(w.ledger.ListRow(), 1);
+    EXPECT_EQ(w.ledger.ListRow(), 0);
     w.Select("d.lvo");
     EXPECT_EQ(w.ledger.ListRow(), 4);
+    EXPECT_EQ(w.ledger.Page().odds_1.text, "1.5");
     w.ledger.FillGameList();
-    EXPECT_EQ(w.ledger.ListRow(), 4);
-    EXPECT_EQ(w.ledger.CurrentGameFile(), "");  // a refill loads nothing
+    EXPECT_EQ(w.ledger.ListRow(), 0);
+    EXPECT_EQ(w.ledger.CurrentGameFile(), "");
+    EXPECT_EQ(w.ledger.Page().odds_1.text, "");  // nothing of the game before stays
 
-    for (const char* name : {"a.lvo", "c.lvo", "e.lvo"}) {
-        fs::remove(w.Path(name));
-    }
+    // A game made is the one loaded next.
+    ASSERT_TRUE(w.Create({2008, 3, 16}, "00:05", "New"));
     w.ledger.FillGameList();
-    EXPECT_EQ(w.ledger.ListRow(), 2);
-    EXPECT_EQ(w.Listed(), (std::vector<std::string>{"b.lvo", "d.lvo"}));
+    for (const auto& part : w.ledger.LoadCreatedGame()) {
+        part();
+    }
+    EXPECT_EQ(w.ledger.CurrentGameFile(), w.Path("2008_03_16;00-05;New.lvo"));
+    EXPECT_EQ(w.Listed()[static_cast<std::size_t>(w.ledger.ListRow() - 1)],
+              "2008_03_16;00-05;New.lvo");
 }
 
-TEST(GameList, DeletingRowThreeOfFiveShowsTheNextGameThereUnloaded) {
+TEST(GameList, DeletingRowThreeOfFiveLeavesNoGameLoaded) {
     LedgerScene w;
     for (const char* name : {"a.lvo", "b.lvo", "c.lvo", "d.lvo", "e.lvo"}) {
         w.WriteRecord(name, kExample);
@@ -307,8 +315,7 @@ TEST(GameList, DeletingRowThreeOfFiveShowsTheNextGameThereUnloaded) {
     w.scene.prompter.ExpectYesNo("Delete game ?", true);
     w.ledger.DeleteGame();
     EXPECT_EQ(w.FolderFiles(), (std::vector<std::string>{"a.lvo", "b.lvo", "d.lvo", "e.lvo"}));
-    EXPECT_EQ(w.ledger.ListRow(), 3);
-    EXPECT_EQ(w.ledger.Page().game_list.Cell(0, 3), "d.lvo");
+    EXPECT_EQ(w.ledger.ListRow(), 0);
     EXPECT_EQ(w.ledger.CurrentGameFile(), "");
     EXPECT_EQ(AllInputs(w.ledger.Page()), "\n");
 }
@@ -362,24 +369,26 @@ TEST(LoadGame, AForeignFileLoadsLikeARecord) {
     EXPECT_EQ(w.ledger.CurrentGameFile(), w.Path("notes.txt"));
 }
 
-TEST(LoadGame, AZeroOddsIsReportedAndTheLoadGoesOn) {
+// Odds of 0 are no price: the panel says so in place of its figures, with no
+// box, and the load goes on.
+TEST(LoadGame, AZeroOddsIsSaidInThePanelAndTheLoadGoesOn) {
     LedgerScene w;
     w.WriteRecord("a.lvo", "0;3;4;\r\n2;;;10;;;;;\r\n");
     w.Open();
-    w.scene.prompter.ExpectError(kDivisionByZero);
     w.Select("a.lvo");
+    EXPECT_EQ(w.ledger.Page().probability_1.text, "");
+    EXPECT_EQ(w.ledger.Page().method_parameter.text, live_captions::kOddsAboveOne.fallback);
     EXPECT_EQ(AllInputs(w.ledger.Page()), "2|||10\n\n");
     EXPECT_EQ(w.ledger.CurrentGameFile(), w.Path("a.lvo"));
     EXPECT_TRUE(w.ledger.SaveEnabled());
 }
 
-// Each failure is reported where the work met it: the current odds' before
-// anything the sheet's recalculation says.
-TEST(LoadGame, TheOddsAreReportedBeforeTheSheetSpeaks) {
+// The current odds speak through the panel; the sheet's recalculation says
+// what it meets.
+TEST(LoadGame, OnlyTheSheetSpeaksOfItsValues) {
     LedgerScene w;
     w.WriteRecord("a.lvo", "0;3;4;\r\nabc;;;x;\r\n");
     w.Open();
-    w.scene.prompter.ExpectError(kDivisionByZero);
     w.scene.prompter.ExpectMessage("Error Value", 5);
     w.Select("a.lvo");
     EXPECT_EQ(w.ledger.CurrentGameFile(), w.Path("a.lvo"));
@@ -394,11 +403,11 @@ TEST(LoadGame, FiguresBeyondTheRangeAreReportedNotShown) {
     const std::string huge = "1" + std::string(200, '0');
     w.WriteRecord("a.lvo", tiny + ";3;4;\r\n2;;;10;;;;;\r\n" + huge + ";;;" + huge + ";\r\n");
     w.Open();
-    // The current odds report theirs and the load goes on; the sheet's
+    // The current odds' book overflows: the panel says so; the sheet's
     // recalculation, the load's last part, reports its own.
     w.scene.prompter.ExpectError(kOverflow);
-    w.scene.prompter.ExpectError(kOverflow);
     w.Select("a.lvo");
+    EXPECT_EQ(w.ledger.Page().bookmaker_cut.text, "");
     EXPECT_EQ(w.ledger.CurrentGameFile(), w.Path("a.lvo"));
     EXPECT_TRUE(w.ledger.SaveEnabled());
     EXPECT_EQ(w.Probabilities(), "|| ");
@@ -623,11 +632,12 @@ TEST(SaveGame, EveryChangeOfTheCurrentOddsIsSaved) {
     EXPECT_EQ(w.ledger.Page().odds_x.text, "5");
     EXPECT_EQ(w.Probabilities(), "|| ");
 
-    // A zero fails: the results stay, and the record keeps the odds as typed.
+    // A zero is no price: no box, the figures blank, and the record keeps
+    // the odds as typed.
     w.TypeOdds(&LivePage::odds_1, "2");
-    w.scene.prompter.ExpectError(kDivisionByZero);
     w.TypeOdds(&LivePage::odds_x, "0");
-    EXPECT_EQ(w.Probabilities(), "52.63|21.05|26.32 -5.26");
+    EXPECT_EQ(w.Probabilities(), "|| ");
+    EXPECT_EQ(w.ledger.Page().method_parameter.text, live_captions::kOddsAboveOne.fallback);
     EXPECT_EQ(w.ReadRecord("a.lvo"), "2;0;4;\r\n;;;;;;;;\r\n");
 }
 
@@ -641,10 +651,10 @@ TEST(SaveGame, CurrentOddsWithNoGameLoadedAskForAFile) {
     w.TypeOdds(&LivePage::odds_2, "4");
     EXPECT_EQ(w.Probabilities(), "50|25|25 0");
 
-    // Odds that cannot be worked out say so first, then the save asks too.
-    w.scene.prompter.ExpectError(kDivisionByZero);
+    // Odds that cannot be worked out say so in the panel; the save asks.
     w.scene.prompter.ExpectMessage(kCreateFirstMessage);
     w.TypeOdds(&LivePage::odds_2, "0");
+    EXPECT_EQ(w.ledger.Page().method_parameter.text, live_captions::kOddsAboveOne.fallback);
 }
 
 TEST(SaveGame, ARecordRemovedOutsideIsNotRecreated) {
